@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace Tavrisk {
+
+/// Opens web pages outside the game, `PerEngine<Browser>()`. Only an interactive device really opens one.
+class Browser {
+public:
+    /// Opens an http or https address, or the address that the setting of this name holds ("homePage"). Anything
+    /// else is refused with a warning.
+    bool Open(const std::string& addressOrSetting);
+
+    /// Every address accepted so far.
+    const std::vector<std::string>& Opened() const { return opened; }
+
+private:
+    std::vector<std::string> opened;
+};
+
+}  // namespace Tavrisk
