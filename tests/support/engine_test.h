@@ -44,7 +44,7 @@ protected:
     /// Replaces the engine, as a restart of the program would.
     void Restart(Device device = {});
     /// Adds definitions: `Define("templates", R"({"crate": {"Health": {}}})")`.
-    void Define(const std::string& kind, std::string_view json) { content.Define(kind, json); }
+    void Define(const std::string& kind, std::string_view json);
     /// Instantiates a template by name, or an object definition when the text starts with "{".
     Ref<Object> Spawn(const std::string& source, const Placement& placement = {});
     Ref<Object> Spawn(const std::string& source, Vec3 position) { return Spawn(source, {.position = position}); }

@@ -61,6 +61,7 @@ public:
 
 private:
     friend class Expander;
+    const Value& Written(std::string_view kind, std::string_view name) const;
     struct Index;
     std::unique_ptr<Index> index;
 };

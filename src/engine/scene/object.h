@@ -44,6 +44,7 @@ public:
     Ref<Object> Parent() const { return parent; }
     Object& Root();
     void SetParent(Ref<Object> value, bool keepWorldPose = true);
+    void Unparent() { SetParent(nullptr); }
     /// A copy, safe to walk while the children change.
     std::vector<Ref<Object>> Children() const;
     /// The children themselves, for walks that change nothing.
@@ -154,6 +155,7 @@ private:
     Component* FindAbove(const std::type_info& kind) const;
     std::vector<Component*> Collect(const std::type_info& kind, bool below, bool includeInactive) const;
     Component& Attach(const TypeInfo& type);
+    void AttachTo(Ref<Object> value) { SetParent(value); }
     void UpdateWorldPose() const;
     void MarkPoseStale();
 

@@ -62,7 +62,6 @@ private:
     std::string origin;
     std::vector<std::string_view> steps;
     std::vector<Deferred>* deferred = nullptr;
-    bool wholeScene = false;
 };
 
 }  // namespace Tavrisk
