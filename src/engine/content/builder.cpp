@@ -113,7 +113,8 @@ void Builder::BuildScene(const std::string& name) {
     const Content& content = Engine::Current().GetContent();
     const char* kind = content.Has("scenes", name) ? "scenes" : "levels";
     Object& holder = Build(content.SceneDefinition(name), name, content.Origin(kind, name));
-    if (!holder.components.empty()) LogError("{}: a scene's components belong on its children", content.Origin(kind, name));
+    if (!holder.components.empty())
+        LogError("{}: a scene's components belong on its children", content.Origin(kind, name));
     std::vector<Object*> roots = holder.children;
     for (Object* root : roots) {
         root->building = true;

@@ -31,7 +31,8 @@ Value Expander::Written(const Value& definition, const Value& arguments) {
     if (!definition.If<Value::Map>()) return definition;
     Value parameters = definition["params"];
     Value passedOn;
-    for (const auto& [name, value] : arguments.Entries()) (parameters.Find(name) ? parameters : passedOn).Set(name, value);
+    for (const auto& [name, value] : arguments.Entries())
+        (parameters.Find(name) ? parameters : passedOn).Set(name, value);
 
     Value substituted;
     if (definition.Find("params")) substituted = Substitute(definition, parameters, reader);
@@ -88,7 +89,8 @@ void Expander::OverlayChildren(Value& children, const Value& overlay) {
 void Expander::OverlayChild(Value& children, const std::string& name, const Value& child) {
     const Reader::Step step(reader, name);
     const Value* condition = child.Find("if");
-    if (child.IsNull() || (condition && !IsTruthy(*condition)) || IsTruthy(child["unless"])) return children.Erase(name);
+    if (child.IsNull() || (condition && !IsTruthy(*condition)) || IsTruthy(child["unless"]))
+        return children.Erase(name);
     if (!child.If<Value::Map>()) reader.Fail("a child is a map");
     Value* result = children.Find(name);
     if (result && !child.Find("extends")) {

@@ -27,7 +27,8 @@ const std::vector<BezierPath::Sample>& BezierPath::Samples() const {
             const Vec3 from = Lerp(Lerp(a, b, t), Lerp(b, c, t), t);
             const Vec3 to = Lerp(Lerp(b, c, t), Lerp(c, d, t), t);
             const Vec3 point = Lerp(from, to, t);
-            const float distance = samples.empty() ? 0 : samples.back().distance + Distance(samples.back().point, point);
+            const float distance =
+                samples.empty() ? 0 : samples.back().distance + Distance(samples.back().point, point);
             samples.push_back({distance, point, Normalized(to - from)});
         }
     }

@@ -138,7 +138,8 @@ const Value::Map& ReadMap(const Value& value, Reader& reader) {
 void ReadStruct(const Value& value, const TypeInfo& type, void* self, Reader& reader) {
     for (const auto& [name, item] : ReadMap(value, reader)) {
         const FieldInfo* field = type.FindField(name);
-        if (!field || !field->read || field->shared) reader.Fail(fmt::format("{} has no field \"{}\"", type.name, name));
+        if (!field || !field->read || field->shared)
+            reader.Fail(fmt::format("{} has no field \"{}\"", type.name, name));
         const Reader::Step step(reader, name);
         field->read(self, item, reader);
     }
@@ -152,7 +153,8 @@ Value WriteStruct(const TypeInfo& type, const void* self) {
     return entries;
 }
 
-void ReadRef(const Value& value, const std::type_info& type, void* out, void (*assign)(void*, Entity*), Reader& reader) {
+void ReadRef(const Value& value, const std::type_info& type, void* out, void (*assign)(void*, Entity*),
+             Reader& reader) {
     if (const auto* handle = value.If<Ref<Entity>>()) return assign(out, HandleAsKind(*handle, type));
     if (!value.IsNull() && !value.If<std::string>()) Expected("the name of an object", value, reader);
     if (value.Text().empty()) return assign(out, nullptr);

@@ -32,7 +32,9 @@ Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep) {
     return distance <= maxStep || distance == 0 ? to : from + (to - from) * (maxStep / distance);
 }
 
-Quat RotateTowards(Quat from, Quat to, float maxDegrees) { return Slerp(from, to, Progress(maxDegrees, Angle(from, to))); }
+Quat RotateTowards(Quat from, Quat to, float maxDegrees) {
+    return Slerp(from, to, Progress(maxDegrees, Angle(from, to)));
+}
 
 float Wrap(float value, float length) {
     if (length <= 0) return 0;

@@ -27,7 +27,8 @@ void CallMember(Instance instance, const MemberName& name, Arguments arguments, 
     if (operation && (instance.self || operation->shared)) return operation->invoke(instance.self, arguments, reader);
     const FieldInfo* field = instance.type->FindField(name.member);
     if (!field || !field->read || arguments.size() != 1 || !(instance.self || field->shared)) {
-        reader.Fail(fmt::format("{} has no operation \"{}\" with {} arguments", name.type, name.member, arguments.size()));
+        reader.Fail(
+            fmt::format("{} has no operation \"{}\" with {} arguments", name.type, name.member, arguments.size()));
     }
     field->read(instance.self, arguments[0], reader);
 }

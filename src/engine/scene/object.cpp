@@ -118,7 +118,8 @@ void Object::MarkPoseStale() {
 void Object::UpdateWorldPose() const {
     if (parent) {
         const Pose& above = parent->WorldPose();
-        world = {above.position + above.rotation * (parent->worldScale * local.position), above.rotation * local.rotation};
+        world = {above.position + above.rotation * (parent->worldScale * local.position),
+                 above.rotation * local.rotation};
         worldScale = parent->worldScale * localScale;
     } else {
         world = local;

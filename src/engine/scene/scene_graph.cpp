@@ -173,7 +173,8 @@ std::vector<Ref<Component>> Scene::LiveComponents() const {
 }
 
 void Scene::Suspend(bool suspended) {
-    for (const Ref<Component>& component : LiveComponents()) component->Guarded([&] { component->OnSuspend(suspended); });
+    for (const Ref<Component>& component : LiveComponents())
+        component->Guarded([&] { component->OnSuspend(suspended); });
 }
 
 void Scene::Quit() {

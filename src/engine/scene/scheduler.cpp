@@ -63,7 +63,8 @@ bool Scheduler::IsRunning(const Component& owner, std::string_view name) const {
     return std::ranges::any_of(routines, [&](const auto& running) { return running->Is(owner, name); });
 }
 
-void Scheduler::Delay(Component& owner, float seconds, std::function<void()> call, std::string_view name, float period) {
+void Scheduler::Delay(Component& owner, float seconds, std::function<void()> call, std::string_view name,
+                      float period) {
     if (owner.dying) return;
     owner.hasCalls = true;
     calls.push_back(std::make_unique<Delayed>(

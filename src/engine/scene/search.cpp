@@ -35,7 +35,8 @@ Ref<Object> FindObject(std::string_view path, bool includeInactive) {
         std::string_view above = path.substr(0, slash == std::string_view::npos ? 0 : slash);
         for (Ref<Object> ancestor = object.Parent(); ancestor && !above.empty(); ancestor = ancestor->Parent()) {
             const std::size_t cut = above.rfind('/');
-            if (ancestor->Name() == above.substr(cut + 1)) above = above.substr(0, cut == std::string_view::npos ? 0 : cut);
+            if (ancestor->Name() == above.substr(cut + 1))
+                above = above.substr(0, cut == std::string_view::npos ? 0 : cut);
         }
         return above.empty();
     };

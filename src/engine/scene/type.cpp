@@ -32,8 +32,8 @@ void CollectKinds(const std::type_info& type, std::vector<const std::type_info*>
 }  // namespace
 
 std::string TypeName(const std::type_info& type) {
-    const std::unique_ptr<char, decltype(&std::free)> full(
-        abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), &std::free);
+    const std::unique_ptr<char, decltype(&std::free)> full(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
+                                                           &std::free);
     std::string_view name = full ? full.get() : type.name();
     name = name.substr(0, name.find_first_of("<*"));
     const std::size_t scope = name.rfind("::");

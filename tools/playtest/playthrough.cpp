@@ -1,0 +1,70 @@
+#include "playtest/playthrough.h"
+
+#include <filesystem>
+
+namespace Tavrisk {
+namespace {
+
+constexpr double kSecondsPerDay = 24 * 60 * 60;
+
+std::string MakeTemporaryFolder() {
+    std::string path = std::filesystem::temp_directory_path() / "tavrisk-playtest-XXXXXX";
+    if (!mkdtemp(path.data())) throw PlaytestFailure("cannot make " + path);
+    return path;
+}
+
+}  // namespace
+
+Playthrough::Playthrough(PlaytestOptions given) : options(std::move(given)), ownsDataDir(options.dataDir.empty()) {
+    if (ownsDataDir) options.dataDir = MakeTemporaryFolder();
+    Boot(options.scene, Device().startDate);
+}
+
+Playthrough::~Playthrough() {
+    if (engine) engine->Quit();
+    engine.reset();
+    std::error_code ignored;
+    if (ownsDataDir) std::filesystem::remove_all(options.dataDir, ignored);
+}
+
+void Playthrough::Boot(const std::string& scene, double date) {
+    engine = std::make_unique<Engine>(
+        Content::Shipped(),
+        Device{.seed = options.seed, .dataDir = options.dataDir, .server = options.server, .startDate = date});
+    engine->logged.Add(nullptr, [this](LogLevel level, const std::string& line) {
+        const auto isInLine = [&](const std::string& text) { return line.find(text) != std::string::npos; };
+        if (level == LogLevel::Error && std::ranges::none_of(expectedErrors, isInLine)) ++errors;
+    });
+    engine->LoadScene(scene.empty() ? "IntroLoading" : scene);
+    Step();
+}
+
+void Playthrough::Restart(const std::string& scene, double daysLater) {
+    const double date = engine->Date() + daysLater * kSecondsPerDay;
+    engine->Quit();
+    engine.reset();
+    Boot(scene, date);
+}
+
+void Playthrough::Step(int frames) {
+    for (int i = 0; i < frames; ++i) engine->Step();
+}
+
+void Playthrough::Wait(float seconds) { Step(static_cast<int>(std::lround(seconds / Engine::kFrameTime))); }
+
+bool Playthrough::WaitUntil(const std::function<bool()>& done, float seconds) {
+    for (float waited = 0; !done(); waited += Engine::kFrameTime) {
+        if (waited >= seconds) return false;
+        Step();
+    }
+    return true;
+}
+
+Object& Playthrough::Find(const std::string& name) {
+    Ref<Object> found = name == "@player" ? FindWithTag("Player") : FindObject(name);
+    if (!found) found = FindObject(name, /*includeInactive=*/true);
+    if (!found) throw PlaytestFailure(fmt::format("there is no object \"{}\" in {}", name, engine->SceneName()));
+    return *found;
+}
+
+}  // namespace Tavrisk
