@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/net/network.h"
+#include "engine/net/protocol.h"
+#include "engine/net/transport.h"
+#include "engine/net/view_table.h"
+
+namespace Tavrisk {
+
+/// The inner working of `Network`, shared by this folder's source files.
+struct Network::Parts {
+    /// In the order a peer passes through them.
+    enum class State { Disconnected, Connecting, Connected, Joining, InRoom, Leaving };
+
+    explicit Parts(Network& network) : network(network) {}
+
+    // The connection and the room: network.cpp.
+    void Open(std::unique_ptr<Net::Transport> opened);
+    void Close();
+    void End(DisconnectCause cause);
+    bool Request(State from, State to, const Net::Message& request);
+    void ReceiveAll();
+    void ForgetRoom();
+    void Handle(const Net::Welcome& welcome);
+    void Handle(const Net::Joined& joined);
+    void Handle(const Net::JoinFailed& failure);
+    void Handle(const Net::Left& left);
+    void Handle(const Net::PlayerEntered& entered);
+    void Handle(const Net::PlayerLeft& left);
+
+    // What the room shares: network_objects.cpp.
+    /// Somebody else is in the room, or may yet join it.
+    bool IsSharing() const { return state == State::InRoom && !offline; }
+    bool HasCompany() const { return state == State::InRoom && players.size() > 1; }
+    void Share(const Net::Message& message) const;
+    Ref<Object> Spawn(const TemplateId& source, int viewId, Vec3 position, std::optional<Quat> rotation);
+    void DestroySpawned(const std::function<bool(const NetView&)>& matches) const;
+    void ShareCall(int viewId, NetComponent::Route route, std::string_view name, Arguments arguments) const;
+    /// Runs a call on every receiver of the object, and counts them.
+    int RunCall(Object& object, int from, std::string_view name, Arguments arguments);
+    void ShareStreams() const;
+    Ref<NetView> StartedView(int viewId) const;
+    void Handle(const Net::Call& call);
+    void Handle(const Net::Spawn& spawn);
+    void Handle(const Net::Despawn& despawn) const;
+    void Handle(const Net::Stream& stream) const;
+    void Handle(const Net::LoadScene& load) const;
+
+    Network& network;
+    std::unique_ptr<Net::Transport> transport;
+    State state = State::Disconnected;
+    bool offline = false;
+    std::string roomName;
+    std::vector<NetPlayer> players;
+    ViewTable views;
+    /// Who sent the remote call that is running; 0 outside of one.
+    int sender = 0;
+};
+
+}  // namespace Tavrisk

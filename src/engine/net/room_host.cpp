@@ -1,0 +1,79 @@
+#include "engine/net/room_host.h"
+
+#include <utility>
+
+namespace Tavrisk::Net {
+namespace {
+
+std::string UserIdOf(ConnectionId connection) { return "user-" + std::to_string(connection); }
+
+}  // namespace
+
+RoomHost::RoomHost(Deliver deliver, std::size_t maxRooms) : deliver(std::move(deliver)), maxRooms(maxRooms) {}
+
+void RoomHost::Connect(ConnectionId connection) {
+    roomOf.emplace(connection, kNoRoom);
+    deliver(connection, Encode(Welcome{UserIdOf(connection)}));
+}
+
+void RoomHost::Disconnect(ConnectionId connection) {
+    if (!roomOf.contains(connection)) return;
+    LeaveRoom(connection);
+    roomOf.erase(connection);
+}
+
+Refusal RoomHost::Receive(ConnectionId from, ByteSpan packet) {
+    const auto known = roomOf.find(from);
+    if (known == roomOf.end()) return "a packet from an unknown connection";
+    std::optional<Message> message = Decode(packet);
+    if (!message) return "a garbled packet";
+
+    if (const RoomId room = known->second; room != kNoRoom) {
+        if (!std::holds_alternative<Leave>(*message)) return rooms.at(room).Relay(from, *message);
+        LeaveRoom(from);
+        deliver(from, Encode(Left{}));
+    } else if (const auto* join = std::get_if<JoinRandom>(&*message)) {
+        JoinAnyRoom(from, *join);
+    } else if (const auto* create = std::get_if<CreateRoom>(&*message)) {
+        OpenRoom(from, *create);
+    } else {
+        return "a room message from outside any room";
+    }
+    return {};
+}
+
+void RoomHost::JoinAnyRoom(ConnectionId connection, const JoinRandom& request) {
+    std::vector<RoomId> open;
+    for (const auto& [id, room] : rooms) {
+        if (room.Admits(request.gameVersion)) open.push_back(id);
+    }
+    if (open.empty()) {
+        deliver(connection, Encode(JoinFailed{JoinError::NoOpenRoom}));
+        return;
+    }
+    Enter(connection, open[matchmaking() % open.size()], request.nickName);
+}
+
+void RoomHost::OpenRoom(ConnectionId connection, const CreateRoom& request) {
+    if (rooms.size() >= maxRooms) {
+        deliver(connection, Encode(JoinFailed{JoinError::ServerFull}));
+        return;
+    }
+    const RoomId id = ++lastRoom;
+    rooms.try_emplace(id, "room-" + std::to_string(id), request.gameVersion, request.maxPlayers, deliver);
+    Enter(connection, id, request.nickName);
+}
+
+void RoomHost::Enter(ConnectionId connection, RoomId room, const std::string& nickName) {
+    roomOf[connection] = room;
+    rooms.at(room).Add(connection, UserIdOf(connection), nickName);
+}
+
+void RoomHost::LeaveRoom(ConnectionId connection) {
+    const auto room = rooms.find(std::exchange(roomOf[connection], kNoRoom));
+    if (room == rooms.end()) return;
+    room->second.Remove(connection);
+    if (room->second.IsEmpty()) rooms.erase(room);
+}
+
+}  // namespace Tavrisk::Net
