@@ -175,13 +175,18 @@ std::string_view EnumeratorName(EnumSignatures signatures, int value) {
     return index >= 0 && index < std::ssize(signatures) ? LastName(signatures[index]) : "";
 }
 
+/// Enumerators may be written in either case: "box" is `Box`.
+static bool SameWord(std::string_view first, std::string_view second) {
+    return std::ranges::equal(first, second, [](unsigned char a, unsigned char b) { return tolower(a) == tolower(b); });
+}
+
 int ReadEnum(const Value& value, EnumSignatures signatures, Reader& reader) {
     if (value.If<std::int64_t>()) {
         const auto number = static_cast<int>(ReadInteger(value, INT32_MIN, INT32_MAX, reader));
         if (!EnumeratorName(signatures, number).empty()) return number;
     }
     for (int i = 0; i < std::ssize(signatures); ++i) {
-        if (!value.Text().empty() && LastName(signatures[i]) == value.Text()) return i + kFirstEnumerator;
+        if (!value.Text().empty() && SameWord(LastName(signatures[i]), value.Text())) return i + kFirstEnumerator;
     }
     std::string names;
     for (const char* signature : signatures) {
