@@ -23,6 +23,8 @@ struct Voice {
     float pitch = 1;
     bool loop = false;
     std::optional<Vec3> position;
+
+    bool HasEnded() const;
 };
 
 /// Everything that one engine is playing, `PerEngine<AudioSystem>()`.

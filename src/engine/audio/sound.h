@@ -60,6 +60,7 @@ struct NoteTrack {
 /// The recipe of an effect or a piece of music (content/sounds/).
 struct Sound {
     float peak = 0.6f;  ///< the loudest sample after mixing
+    float speed = 1;    ///< plays the recipe faster and higher, or slower and lower: a cheap variant
     std::vector<Tone> tones;
     std::vector<NoteTrack> tracks;
     float tempo = 120;   ///< beats per minute
@@ -69,7 +70,7 @@ struct Sound {
     float vary = 0;         ///< semitones by which each playing is detuned at random, so repeats do not grate
     bool seamless = false;  ///< made to loop: what rings past the end is folded into the beginning
     float range = 0;        ///< metres from the camera at which it has faded to silence; 0: heard everywhere
-    float length = 0;       ///< seconds, worked out on reading
+    float length = 0;       ///< seconds, with `speed`; worked out on reading
 
     static void Describe(Type<Sound>& type);
     void OnRead(Reader& reader);

@@ -1,0 +1,54 @@
+#include "engine/audio/sound.h"
+
+#include "engine/audio/score.h"
+#include "engine/audio/synthesiser.h"
+#include "engine/content/content.h"
+
+namespace Tavrisk {
+namespace {
+
+constexpr float LONGEST_SOUND = 300;  // seconds; a slip in a recipe must not eat the memory
+
+const RegisterAsset<Sound> sounds("sounds");
+const RegisterAsset<Instrument> instruments("instruments");
+
+}  // namespace
+
+void Tone::Describe(Type<Tone>& type) {
+    using T = Tone;
+    type.Fields<&T::wave, &T::pitch, &T::volume, &T::start, &T::length>()
+        .Fields<&T::attack, &T::decay, &T::sustain, &T::release, &T::filter, &T::cutoff, &T::resonance>()
+        .Fields<&T::vibrato, &T::tremolo, &T::rate, &T::ring, &T::ringRatio, &T::drive>()
+        .Fields<&T::repeat, &T::every, &T::climb>();
+}
+
+void Instrument::Describe(Type<Instrument>& type) { type.Fields<&Instrument::tones>(); }
+
+void NoteTrack::Describe(Type<NoteTrack>& type) {
+    using T = NoteTrack;
+    type.Fields<&T::instrument, &T::notes, &T::volume, &T::octave, &T::steps, &T::from, &T::bars>();
+}
+
+void Sound::Describe(Type<Sound>& type) {
+    using T = Sound;
+    type.Fields<&T::peak, &T::speed, &T::tones, &T::tracks, &T::tempo, &T::chords>()
+        .Fields<&T::echo, &T::echoTime, &T::vary, &T::seamless, &T::range>();
+}
+
+void Sound::OnRead(Reader& reader) {
+    if (speed <= 0) reader.Fail("the speed must be above 0");
+    for (size_t index = 0; index < tracks.size(); ++index) {
+        try {
+            if (!tracks[index].instrument) throw std::invalid_argument("it needs an instrument");
+            ReadNotes(*this, tracks[index]);
+        } catch (const std::invalid_argument& fault) {
+            reader.Fail(fmt::format("track {}: {}", index, fault.what()));
+        }
+    }
+    if (tempo > 0) length = LengthOf(*this) / speed;
+    if (length <= 0 || length > LONGEST_SOUND) {
+        reader.Fail(fmt::format("a sound needs tones or tracks, and lasts at most {} s", LONGEST_SOUND));
+    }
+}
+
+}  // namespace Tavrisk
