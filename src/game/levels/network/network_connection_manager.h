@@ -4,13 +4,12 @@
 
 namespace Tavrisk {
 
-class Button;
-
 /// The boot scene's connection object: it opens the offline room of single play. The first copy outlives every scene.
 class NetworkConnectionManager : public Component {
 public:
-    Ref<Button> btnConnectMaster;
-    Ref<Button> btnConnectRoom;
+    /// The objects of the two optional buttons, each shown only while it would do something.
+    Ref<Object> btnConnectMaster;
+    Ref<Object> btnConnectRoom;
     /// Joins a room right after connecting, without a button.
     bool noUI = false;
     /// The offline room is ready. It may be raised inside `Connect`, or later.
