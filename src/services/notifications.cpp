@@ -15,6 +15,10 @@ constexpr const char* LAST_ID_KEY = "lastId";
 
 const Register<NotificationsManager> types;
 
+struct KeptManager {
+    Ref<NotificationsManager> instance;
+};
+
 void ShowOnDesktop(const Notification& notification) {
     if (!notify_is_initted() && !notify_init("Tavrisk")) return LogWarning("Notifications are not available");
     NotifyNotification* bubble =
@@ -96,7 +100,13 @@ void NotificationsManager::Describe(Type<NotificationsManager>& type) {
     type.Fields<&NotificationsManager::channels>();
 }
 
-void NotificationsManager::OnCreate() { PerEngine<Notifications>(); }
+void NotificationsManager::OnCreate() {
+    Ref<NotificationsManager>& kept = PerEngine<KeptManager>().instance;
+    if (kept) return Self().Destroy();
+    kept = this;
+    Self().KeepAcrossScenes();
+    PerEngine<Notifications>();  // made now, so that stored reminders come due
+}
 
 int NotificationsManager::Schedule(const Notification& notification) {
     if (std::ranges::find(channels, notification.channel) != channels.end()) {

@@ -46,7 +46,8 @@ private:
     std::map<int, Notification> pending;
 };
 
-/// The scene's way to the notification queue, on the object tagged "StaticManagers"; it keeps the queue running.
+/// The scene's way to the notification queue, on the object tagged "StaticManagers". The first one outlives
+/// scenes, and later ones destroy their object.
 class NotificationsManager : public Component {
 public:
     /// The channels that notifications may use.

@@ -30,7 +30,6 @@ public:
         auto [entry, isNew] = entries.try_emplace(&sound);
         if (isNew) {
             const auto policy = IsLong(sound) ? std::launch::async : std::launch::deferred;
-            // The copy keeps its instruments already looked up, which only the engine's thread may do.
             entry->second = std::async(policy, [sound] { return std::make_shared<const Samples>(Synthesise(sound)); });
         }
         return IsBusy(entry->second) ? nullptr : entry->second.get();

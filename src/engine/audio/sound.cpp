@@ -39,7 +39,9 @@ void Sound::OnRead(Reader& reader) {
     if (speed <= 0) reader.Fail("the speed must be above 0");
     for (size_t index = 0; index < tracks.size(); ++index) {
         try {
-            if (!tracks[index].instrument) throw std::invalid_argument("it needs an instrument");
+            // This also looks the instrument up now: music is synthesised on a thread that has no engine to ask.
+            const Asset<Instrument>& instrument = tracks[index].instrument;
+            if (!instrument || instrument->tones.empty()) throw std::invalid_argument("it needs an instrument");
             ReadNotes(*this, tracks[index]);
         } catch (const std::invalid_argument& fault) {
             reader.Fail(fmt::format("track {}: {}", index, fault.what()));
