@@ -74,6 +74,7 @@ public:
     static void Describe(Type<NavAgent>& type);
 
 private:
+    void OnBuild(Reader& reader) override;
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;

@@ -24,6 +24,8 @@ public:
 
 private:
     void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 /// A link as one agent crosses it: `start` is the end that the agent came to.

@@ -18,6 +18,8 @@ public:
 
 private:
     void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace Tavrisk
