@@ -61,11 +61,14 @@ void NavAgent::OnCreate() {
 }
 
 void NavAgent::OnEnable() {
-    // The first time, the floor may not have been made yet and the caller may still move it: that snap comes later.
-    if (HasStarted() || walker->HasRunAFrame()) walker->CatchUp();
+    // An object that has only just appeared may have come before its floor, and may still be moved: it snaps later.
+    if (walker->isSettledIn) walker->CatchUp();
 }
 
-void NavAgent::OnDisable() { walker->Reset(); }
+void NavAgent::OnDisable() {
+    walker->Reset();
+    if (!Self().IsActive()) walker->isSettledIn = false;
+}
 
 void NavAgent::OnDestroy() {
     PerEngine<Navigation::Crowd>().Remove(*this);

@@ -13,8 +13,10 @@ constexpr float kLongestWrite = 2.5f;
 /// Smaller differences are rounding.
 constexpr float kNoise = 1e-3f;
 constexpr float kLinkEntryDistance = 0.3f;
-/// A disabled agent this close to the mesh is standing on it.
+/// An agent this close to the mesh is standing on it.
 constexpr Vec3 kFootingReach{0.6f, 0.5f, 0.6f};
+/// How far it is moved when the mesh is cut away under it.
+constexpr Vec3 kRescueReach{4, 2, 4};
 
 }  // namespace
 
@@ -44,7 +46,10 @@ bool Walker::CatchUp() {
     ground.Prepare();
     if (groundVersion != ground.Version()) {
         if (IsWaitingAtLink()) crossing.reset();
-        StandAt(ground.Locate(crossing ? crossing->end : written - kUp * agent.baseOffset));
+        // When its whole floor has gone it stays where it is, until there is one again.
+        const Vec3 place = crossing ? crossing->end : written - kUp * agent.baseOffset;
+        const Spot under = ground.Nearest(place, kFootingReach);
+        StandAt(under ? under : ground.Nearest(place, kRescueReach));
         if (!crossing && Distance(agent.Position(), written) < kNoise) WriteTransform();
     }
     const Vec3 before = written;
@@ -122,8 +127,8 @@ void Walker::Move(Vec3 offset) {
 }
 
 Stride Walker::BeginFrame(float seconds) {
-    if (!partsFound) {
-        partsFound = true;
+    if (!isSettledIn) {
+        isSettledIn = true;
         FindParts();
         written = groundVersion == 0 ? agent.Position() : written;
         lastFramePosition = agent.Position();

@@ -39,7 +39,6 @@ public:
     void CompleteLink();
     /// Finds the body and the colliders beside the agent.
     void FindParts();
-    bool HasRunAFrame() const { return partsFound; }
 
     Stride BeginFrame(float seconds);
     void EndFrame(const Stride& stride, float seconds);
@@ -50,6 +49,8 @@ public:
     Ref<Body> body;
     Vec3 velocity = kZero;
     bool stopped = false;
+    /// It has been through a frame since its object became active.
+    bool isSettledIn = false;
 
 private:
     Vec3 Feet() const { return agent.Position() - kUp * agent.baseOffset; }
@@ -82,7 +83,6 @@ private:
     unsigned groundVersion = 0;
     /// Someone has written to its transform this frame.
     bool carried = false;
-    bool partsFound = false;
 };
 
 }  // namespace Tavrisk::Navigation

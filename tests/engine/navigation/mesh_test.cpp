@@ -1,0 +1,107 @@
+#include "navigation_fixture.h"
+
+namespace Tavrisk {
+namespace {
+
+TEST_F(NavigationTest, FeetFollowARampBetweenTwoHeights) {
+    Floor({0, 0, -5}, 6, 10);
+    Floor({0, 3, 13}, 6, 10);
+    Floor({0, 1.5f, 4}, 3, std::hypot(8.0f, 3.0f))->SetForward({0, 3, 8});
+    const auto agent = Character({2, 0, -8});
+    agent->SetDestination({-2, 3, 16});
+    ASSERT_FALSE(agent->IsPathPartial());
+    EXPECT_TRUE(WaitUntil([&] {
+        const Vec3 at = agent->Position();
+        EXPECT_NEAR(at.y, Clamp01(at.z / 8) * 3, 0.01f) << at.z;
+        return agent->RemainingDistance() == 0;
+    }));
+}
+
+TEST_F(NavigationTest, ADoorwayOpensAndClosesWithWhateverStandsInIt) {
+    Floor(kZero, 10, 20);
+    Wall({-3, 0, 0}, 4, 1);
+    Wall({3, 0, 0}, 4, 1);
+    const auto isOpen = [] { return Navigation::FindPath({3, 0, -5}, {3, 0, 5}).complete; };
+    for (const char* door : {R"({"NavObstacle": {"size": [2, 2, 0.2]}})", R"({"NavObstacle": {"radius": 0.9}})",
+                             R"({"BoxCollider": {"size": [2, 2, 0.2]}})"}) {
+        SCOPED_TRACE(door);
+        EXPECT_TRUE(isOpen());
+        const auto object = Spawn(door, kZero);
+        EXPECT_FALSE(isOpen());
+        object->SetActive(false);
+        EXPECT_TRUE(isOpen());
+        object->SetActive(true);
+        EXPECT_FALSE(isOpen());
+        object->Move({0, -3, 0});
+        EXPECT_TRUE(WaitUntil(isOpen, 0.1f));
+    }
+}
+
+TEST_F(NavigationTest, AWalkerPlansAgainWhenItsWayIsCutAndIsNotLeftInsideTheCut) {
+    Floor(kZero, 20, 20);
+    const auto agent = Character({0, 0, -8});
+    agent->SetDestination({0, 0, 8});
+    Wait(0.5f);
+    const auto crate = Wall(agent->Position() + kForward, 6, 3);
+    Step();
+    EXPECT_FALSE(crate->Get<Collider>()->Contains(agent->Position() + kUp));
+    ASSERT_TRUE(Arrives(agent));
+    EXPECT_NEAR(agent->Position().z, 8, 0.01f);
+}
+
+TEST_F(NavigationTest, RolesDecideWhatIsGround) {
+    Floor(kZero, 20, 20);
+    Wall({5, 0, 5}, 6, 6);
+    Wall({-5, 0, 5}, 6, 6)->Get<Collider>()->navigation = NavRole::Ignored;
+    Floor({0, 0, -14}, 4, 8)->Get<Collider>()->navigation = NavRole::WalkableOnly;
+    Spawn(R"({"NavAgent": {}, "CapsuleCollider": {}})", {0, 0, -5});
+
+    EXPECT_FALSE(Navigation::Sample({5, 0, 5}));
+    EXPECT_FALSE(Navigation::Sample({5, 3, 5}));
+    EXPECT_TRUE(Navigation::Sample({-5, 0, 5}, 0.01f));
+    EXPECT_TRUE(Navigation::IsStraightWalk({0, 0, 0}, {0, 0, -16}));
+    EXPECT_FALSE(Navigation::IsStraightWalk({5, 0, 0}, {5, 0, 9}));
+    EXPECT_FALSE(Physics::CastRay({0, 5, -16}, -kUp));
+}
+
+TEST_F(NavigationTest, APathNamesItsLinksAndHonoursOneWayOnes) {
+    Floor({0, 4, 0}, 8, 8);
+    Floor({0, 0, 16}, 8, 8);
+    const auto link = Link({0, 4, 3.9f}, {0, 0, 13.5f});
+    link->bothWays = false;
+    const NavPath down = Navigation::FindPath({2, 4, 0}, {0, 0, 18});
+    ASSERT_TRUE(down.complete);
+    ASSERT_EQ(down.corners.size(), 4U);
+    EXPECT_EQ(down.corners[1].link, link);
+    EXPECT_FALSE(Navigation::FindPath({0, 0, 18}, {2, 4, 0}).complete);
+}
+
+TEST_F(NavigationTest, AnAgentWithoutAFloorStaysPutUntilOneAppears) {
+    const auto agent = Character({0, 1, 0});
+    EXPECT_FALSE(agent->SetDestination(kForward));
+    Step(5);
+    EXPECT_EQ(agent->Position(), Vec3(0, 1, 0));
+    Floor(kZero, 6, 6);
+    Step();
+    EXPECT_NEAR(agent->Position().y, 0, 1e-3f);
+}
+
+TEST_F(NavigationTest, ALongWindingLevelIsWalkedFromEndToEnd) {
+    const auto level = CreateObject("Level");
+    for (int room = 0; room < 10; ++room) {
+        const float z = static_cast<float>(room) * 25;
+        Floor({0, 0, z}, 18, 25)->SetParent(level);
+        Wall({room % 2 == 0 ? -1.2f : 1.2f, 0, z + 12}, 15.6f, 1)->SetParent(level);
+        for (int post = -1; post <= 1; ++post) Wall({post * 5, 0, z + static_cast<float>(post) * 3}, 1, 1)->SetParent(level);
+    }
+    level->SetRotation(FromEuler({0, 217, 0}));
+    const auto agent = Character(level->ToWorld({0, 0, -10}));
+    const Vec3 goal = level->ToWorld({0, 0, 233});
+    agent->SetDestination(goal);
+    ASSERT_FALSE(agent->IsPathPartial());
+    ASSERT_TRUE(Arrives(agent, 52));
+    EXPECT_LT(Distance(agent->Position(), goal), 0.01f);
+}
+
+}  // namespace
+}  // namespace Tavrisk
