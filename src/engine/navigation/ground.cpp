@@ -181,7 +181,7 @@ void Ground::MarkDirty(const Aabb& bounds) {
 
 void Ground::MarkDirty(const std::optional<LinkEnds>& link) {
     if (!link) return;
-    for (const Vec3 end : {link->start, link->end}) dirty.insert({TileOf(end.x), TileOf(end.z)});
+    for (const Vec3& end : {link->start, link->end}) dirty.insert({TileOf(end.x), TileOf(end.z)});
 }
 
 void Ground::RebuildDirtyTiles() {
@@ -230,7 +230,7 @@ Spot Ground::Locate(Vec3 point) {
     constexpr Vec3 kReaches[] = {{1, 1.5f, 1}, {4, 4, 4}, {30, 30, 30}};
     if (lastLocated && lastLocated->first == point) return lastLocated->second;
     Spot spot;
-    for (const Vec3 reach : kReaches)
+    for (const Vec3& reach : kReaches)
         if (!spot) spot = Nearest(point, reach);
     lastLocated = {point, spot};
     return spot;

@@ -199,7 +199,7 @@ TEST_F(NavigationTest, ACrowdGathersWithoutOverlapOrJitterAndTheSameWayEveryTime
         for (const auto& agent : crowd) {
             EXPECT_LT(Length(agent->Position()), 6);
             EXPECT_LT(Length(agent->Velocity()), 0.6f);
-            for (const Vec3 other : places) EXPECT_GT(Distance(agent->Position(), other), 0.9f);
+            for (const Vec3& other : places) EXPECT_GT(Distance(agent->Position(), other), 0.9f);
             places.push_back(agent->Position());
         }
         EXPECT_LT(Length(hero->Position()), 0.5f);
