@@ -26,9 +26,18 @@ void MakeSquare(dtNavMesh& mesh) {
     const unsigned short polygon[] = {0, 1, 2, 3, kNoNeighbour, kNoNeighbour, kNoNeighbour, kNoNeighbour};
     const unsigned short flags = 1;
     const unsigned char area = 0;
-    dtNavMeshCreateParams params{.verts = corners, .vertCount = 4, .polys = polygon, .polyFlags = &flags,
-                                 .polyAreas = &area, .polyCount = 1, .nvp = 4, .bmax = {kSide, 1, kSide},
-                                 .walkableHeight = kHeight, .walkableRadius = kRadius, .cs = 1, .ch = 1};
+    dtNavMeshCreateParams params{.verts = corners,
+                                 .vertCount = 4,
+                                 .polys = polygon,
+                                 .polyFlags = &flags,
+                                 .polyAreas = &area,
+                                 .polyCount = 1,
+                                 .nvp = 4,
+                                 .bmax = {kSide, 1, kSide},
+                                 .walkableHeight = kHeight,
+                                 .walkableRadius = kRadius,
+                                 .cs = 1,
+                                 .ch = 1};
     unsigned char* data = nullptr;
     int size = 0;
     if (!dtCreateNavMeshData(&params, &data, &size) || dtStatusFailed(mesh.init(data, size, DT_TILE_FREE_DATA)))
@@ -65,8 +74,13 @@ private:
         const float distance = std::sqrt(static_cast<float>(index + 1));
         const float at[] = {kMiddle + distance * std::cos(angle), 0, kMiddle + distance * std::sin(angle)};
         const dtCrowdAgentParams params{
-            .radius = kRadius, .height = kHeight, .maxAcceleration = 8, .maxSpeed = 3.5f,
-            .collisionQueryRange = 8 * kRadius, .pathOptimizationRange = 30 * kRadius, .separationWeight = 2,
+            .radius = kRadius,
+            .height = kHeight,
+            .maxAcceleration = 8,
+            .maxSpeed = 3.5f,
+            .collisionQueryRange = 8 * kRadius,
+            .pathOptimizationRange = 30 * kRadius,
+            .separationWeight = 2,
             .updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_SEPARATION | DT_CROWD_OBSTACLE_AVOIDANCE};
         crowd.addAgent(at, &params);
         btRigidBody& body = *bodies.emplace_back(std::make_unique<btRigidBody>(1, nullptr, &capsule));

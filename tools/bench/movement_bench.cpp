@@ -30,7 +30,8 @@ Ref<NavAgent> AddChaser(int index) {
     return chaser->Add<NavAgent>();
 }
 
-/// A frame of the engine alone, with characters (agent, body, capsule, trigger) that chase a point and plan every frame.
+/// A frame of the engine alone, with characters (agent, body, capsule, trigger) that chase a point and plan every
+/// frame.
 void Chase(benchmark::State& state) {
     constexpr int kWarmUpFrames = 300;
     Engine engine(Content::Shipped());

@@ -54,8 +54,10 @@ bool Walker::CatchUp() {
     }
     const Vec3 before = written;
     if (!crossing && WasMoved()) {
-        if (!corridor.Here() || Distance(before, written) > kLongestWrite) StandAt(ground.Locate(Feet()));
-        else corridor.Slide(written - corridor.Here().position);
+        if (!corridor.Here() || Distance(before, written) > kLongestWrite)
+            StandAt(ground.Locate(Feet()));
+        else
+            corridor.Slide(written - corridor.Here().position);
         WriteTransform();
     }
     return static_cast<bool>(corridor.Here());

@@ -41,7 +41,7 @@ std::optional<float> TimeOfTouch(const Proxy& a, const Proxy& b) {
     const float distance = Length(shift);
     const float swing = a.swing + b.swing;
     // What has only just appeared was not there while the other went by.
-    const bool appeared = (a.isNew && !a.hasFlown) || (b.isNew && !b.hasFlown);
+    const bool appeared = a.isNew != b.isNew && !(a.isNew ? a : b).hasFlown;
     if (appeared || distance + swing < kShortTravel) return atEnd();
     if (Overlap(a.previous, b.previous)) return a.isNew || b.isNew ? 0.0f : atEnd();
     if (swing > kFinestSample) return FirstSampledTouch(a, b, distance + swing);

@@ -43,7 +43,10 @@ struct Proxy {
     /// Works out `swept` and `swing` for the step that is about to run.
     void BeginStep();
     void EndStep();
-    void ForgetBody() { ancestry = 0; isStale = true; }
+    void ForgetBody() {
+        ancestry = 0;
+        isStale = true;
+    }
 
     /// Stands where it was put, with no body.
     bool IsFixed() const { return !hasMoved && !body; }

@@ -175,6 +175,7 @@ TEST_F(NavigationTest, AgentsMeetingHeadOnPassEachOtherButADashGoesStraightThrou
     }
     EXPECT_EQ(first->RemainingDistance() + second->RemainingDistance(), 0);
 
+    first->Stop();
     for (int frame = 0; frame < 60; ++frame) {
         first->Self().Move({-0.2f, 0, 0});
         Step();

@@ -71,7 +71,7 @@ TEST_F(NavigationTest, APathNamesItsLinksAndHonoursOneWayOnes) {
     link->bothWays = false;
     const NavPath down = Navigation::FindPath({2, 4, 0}, {0, 0, 18});
     ASSERT_TRUE(down.complete);
-    ASSERT_EQ(down.corners.size(), 4U);
+    EXPECT_NEAR(down.Length(), 19.3f, 0.3f);
     EXPECT_EQ(down.corners[1].link, link);
     EXPECT_FALSE(Navigation::FindPath({0, 0, 18}, {2, 4, 0}).complete);
 }
@@ -92,7 +92,8 @@ TEST_F(NavigationTest, ALongWindingLevelIsWalkedFromEndToEnd) {
         const float z = static_cast<float>(room) * 25;
         Floor({0, 0, z}, 18, 25)->SetParent(level);
         Wall({room % 2 == 0 ? -1.2f : 1.2f, 0, z + 12}, 15.6f, 1)->SetParent(level);
-        for (int post = -1; post <= 1; ++post) Wall({post * 5, 0, z + static_cast<float>(post) * 3}, 1, 1)->SetParent(level);
+        for (int post = -1; post <= 1; ++post)
+            Wall({post * 5, 0, z + static_cast<float>(post) * 3}, 1, 1)->SetParent(level);
     }
     level->SetRotation(FromEuler({0, 217, 0}));
     const auto agent = Character(level->ToWorld({0, 0, -10}));

@@ -27,7 +27,9 @@ protected:
     }
     Ref<NavAgent> Character(Vec3 at) {
         return Spawn(R"({"NavAgent": {"speed": 6}, "Body": {"drag": 5},
-                         "CapsuleCollider": {"radius": 0.4, "center": [0, 1, 0]}})", at)->Get<NavAgent>();
+                         "CapsuleCollider": {"radius": 0.4, "center": [0, 1, 0]}})",
+                     at)
+            ->Get<NavAgent>();
     }
     bool Arrives(Ref<NavAgent> agent, float seconds = 15) {
         return WaitUntil([&] { return agent->RemainingDistance() <= agent->stoppingDistance; }, seconds);

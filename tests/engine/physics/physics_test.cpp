@@ -149,9 +149,11 @@ TEST_F(PhysicsTest, AForceIsTheSameImpulseInSlowMotionAndAStepOfZeroFreezesEvery
 
 TEST_F(PhysicsTest, AThrowLandsWhereItWasAimedAndComesToRest) {
     PutFloor();
-    for (const char* shape : {R"("SphereCollider": {})", R"("BoxCollider": {})", R"("CapsuleCollider": {"height": 1})"}) {
+    for (const char* shape :
+         {R"("SphereCollider": {})", R"("BoxCollider": {})", R"("CapsuleCollider": {"height": 1})"}) {
         SCOPED_TRACE(shape);
-        const auto thing = Put("Thing", std::string(R"({"Body": {}, )") + shape + "}", {0, 0.55f, 0})->Add<ContactLog>();
+        const auto thing =
+            Put("Thing", std::string(R"({"Body": {}, )") + shape + "}", {0, 0.55f, 0})->Add<ContactLog>();
         thing->Get<Body>()->velocity = {4, -Physics::kGravity.y / 2, 0};
         ASSERT_TRUE(WaitUntil([&] { return !thing->lines.empty(); }));
         EXPECT_NEAR(thing->Position().x, 4, 0.2f);
@@ -171,7 +173,8 @@ TEST_F(PhysicsTest, AGrenadesTriggerSeesEachBounceHoweverFastItFalls) {
     for (int frame = 0; frame < 6; ++frame) {
         const auto grenade = Put("Grenade", R"({"Body": {"bounciness": 0.4, "velocity": [0, -40, 0]},
             "SphereCollider": {"radius": 0.2}, "SphereCollider#2": {"radius": 0.22, "isTrigger": true}})",
-                                 {frame * 2, 3, 0})->Add<ContactLog>();
+                                 {frame * 2, 3, 0})
+                                 ->Add<ContactLog>();
         Step(13);
         EXPECT_EQ(std::ranges::count(grenade->lines, "enter Floor"), 1);
         EXPECT_GT(grenade->Position().y, 1);
