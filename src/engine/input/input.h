@@ -45,7 +45,7 @@ struct Input {
     static bool KeyHeld(std::string_view key);
     static bool KeyPressed(std::string_view key);
     static bool KeyReleased(std::string_view key);
-    /// UTF-8 typed in this frame.
+    /// UTF-8 typed in this frame; Backspace shows as "\b".
     static const std::string& TypedText();
 
     static bool MouseHeld(MouseButton button);

@@ -191,7 +191,7 @@ public:
     static void Describe(Type<Joystick>& type);
 
 private:
-    void OnCreate() override;
+    void OnBuild(Reader& reader) override;
     void OnDisable() override;
     void OnPressed(const Pointer& pointer) override { OnDragged(pointer); }
     void OnDragged(const Pointer& pointer) override;
