@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "playtest/census.h"
+#include "playtest/monkey.h"
 #include "playtest/script.h"
 
 using namespace Tavrisk;
@@ -28,6 +29,12 @@ bool Run(const std::string& file, const PlaytestOptions& options) {
     return RunScript(script, file, options);
 }
 
+bool Monkey(int frames, const PlaytestOptions& options) {
+    const MonkeyReport report = RunMonkey(options, frames);
+    fmt::print("{}\n", report.ToJsonLine());
+    return report.errors == 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -49,6 +56,12 @@ int main(int argc, char** argv) {
     run->add_option("FILE", file, "The script, or - for standard input")->required();
     run->add_option("--scene", options.scene, "Boots, then opens this scene in the offline room");
     run->callback([&] { passed = Run(file, options); });
+
+    int frames = 0;
+    CLI::App* monkey = app.add_subcommand("monkey", "Touches the screen at random");
+    monkey->add_option("--frames", frames, "How long")->required()->check(CLI::NonNegativeNumber);
+    monkey->add_option("--scene", options.scene, "Boots, then opens this scene in the offline room");
+    monkey->callback([&] { passed = Monkey(frames, options); });
 
     try {
         app.parse(argc, argv);
