@@ -50,7 +50,7 @@ std::pair<Vec2, Vec2> CornersOf(const std::vector<std::vector<Vec2>>& paths) {
     Vec2 low(kInfinity);
     Vec2 high(-kInfinity);
     for (const auto& path : paths) {
-        for (const Vec2 point : path) {
+        for (const Vec2& point : path) {
             low = glm::min(low, point);
             high = glm::max(high, point);
         }

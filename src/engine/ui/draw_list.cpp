@@ -105,7 +105,7 @@ void UiBrush::AddQuad(UiShading shading, const Area& area, const glm::mat3& toEl
     const Vec4 top = Premultiplied(paint.top);
     const Vec4 bottom = Premultiplied(paint.bottom);
     const Vec4 edge = Premultiplied(paint.edge);
-    for (const Vec2 corner : kQuadCorners) {
+    for (const Vec2& corner : kQuadCorners) {
         const Vec2 point = glm::mix(area.min, area.max, corner);
         const Vec2 inElement = toElement * Vec3(point, 1);
         const Vec4 color = corner.y > 0 ? top : bottom;

@@ -129,7 +129,7 @@ GlyphPicture Fonts::Render(const std::vector<Contour>& contours, int pixelsPerEm
     const GreyImage blank = picture.coverage;
     for (const Contour& contour : contours) {
         std::vector<FT_Vector> points;
-        for (const Vec2 point : contour.points) {
+        for (const Vec2& point : contour.points) {
             const Vec2 pixel = point * static_cast<float>(pixelsPerEm) + static_cast<float>(margin);
             points.push_back({std::lround(pixel.x * kSubpixels), std::lround(pixel.y * kSubpixels)});
         }

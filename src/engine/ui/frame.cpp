@@ -122,7 +122,7 @@ std::optional<Vec2> UiFrame::FromScreen(Vec2 pixel) const {
 
 Area UiFrame::ScreenArea() const {
     Area bounds{Vec2(kInfinity), Vec2(-kInfinity)};
-    for (const Vec2 corner : {area.min, area.max, Vec2(area.min.x, area.max.y), Vec2(area.max.x, area.min.y)}) {
+    for (const Vec2& corner : {area.min, area.max, Vec2(area.min.x, area.max.y), Vec2(area.max.x, area.min.y)}) {
         const std::optional<Vec2> pixel = ToScreen(corner);
         if (!pixel) return {};
         bounds = {glm::min(bounds.min, *pixel), glm::max(bounds.max, *pixel)};
