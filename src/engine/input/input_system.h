@@ -10,7 +10,8 @@
 
 namespace Tavrisk {
 
-/// Turns what the device reported into this frame's touches and keys, then hands them to the interface and the gestures.
+/// Turns what the device reported into this frame's touches and keys, then hands them to the interface and the
+/// gestures.
 class InputSystem final : public System {
 public:
     /// Keys or mouse buttons.

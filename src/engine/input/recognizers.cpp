@@ -125,7 +125,8 @@ void PinchRecognizer::Track(const Touches& touches) {
 void PinchRecognizer::TrackPair() {
     multiplier = 1;
     const Touches touches = pair;
-    if (std::ranges::any_of(touches, &Touch::IsOver)) return IsRunning() ? Report(GestureState::Ended, touches) : Fail();
+    if (std::ranges::any_of(touches, &Touch::IsOver))
+        return IsRunning() ? Report(GestureState::Ended, touches) : Fail();
 
     const float now = Apart(touches[0].position, touches[1].position);
     if (now == span || (!IsRunning() && std::abs(now - span) < kPinchSlop)) return;
@@ -183,7 +184,8 @@ void ShapeRecognizer::EndPath(const Touch& touch) {
     if (Apart(low, high) < kSmallestShape) return Fail();
 
     const ShapeImage drawing = Rasterise(paths);
-    const auto best = std::ranges::max_element(images, {}, [&](const auto& image) { return image.Similarity(drawing); });
+    const auto best =
+        std::ranges::max_element(images, {}, [&](const auto& image) { return image.Similarity(drawing); });
     if (best != images.end() && best->Similarity(drawing) >= minimumSimilarity) {
         matched = best - images.begin();
         Succeed({touch});

@@ -20,8 +20,7 @@ std::optional<Vec2> PixelOf(const Object& object) {
     if (const auto frame = FrameOf(object)) return frame->ToScreen(frame->area.Centre());
     const auto viewpoint = Viewpoint::Of({});
     if (!viewpoint) return std::nullopt;
-    const Ref<Collider> collider = object.GetBelow<Collider>();
-    return ClipToScreen(viewpoint->worldToClip * Vec4(collider ? collider->WorldBounds().Center() : object.Position(), 1));
+    return ClipToScreen(viewpoint->worldToClip * Vec4(object.Position(), 1));
 }
 
 }  // namespace

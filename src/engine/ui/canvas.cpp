@@ -17,10 +17,10 @@ struct NamedAnchor {
     Vec2 max;
 };
 constexpr NamedAnchor kAnchors[] = {
-    {"center", {0.5f, 0.5f}, {0.5f, 0.5f}}, {"fill", {0, 0}, {1, 1}},         {"left", {0, 0.5f}, {0, 0.5f}},
-    {"right", {1, 0.5f}, {1, 0.5f}},        {"top", {0.5f, 1}, {0.5f, 1}},    {"bottom", {0.5f, 0}, {0.5f, 0}},
-    {"top-left", {0, 1}, {0, 1}},           {"top-right", {1, 1}, {1, 1}},    {"bottom-left", {0, 0}, {0, 0}},
-    {"bottom-right", {1, 0}, {1, 0}},       {"top-edge", {0, 1}, {1, 1}},     {"bottom-edge", {0, 0}, {1, 0}},
+    {"center", {0.5f, 0.5f}, {0.5f, 0.5f}}, {"fill", {0, 0}, {1, 1}},       {"left", {0, 0.5f}, {0, 0.5f}},
+    {"right", {1, 0.5f}, {1, 0.5f}},        {"top", {0.5f, 1}, {0.5f, 1}},  {"bottom", {0.5f, 0}, {0.5f, 0}},
+    {"top-left", {0, 1}, {0, 1}},           {"top-right", {1, 1}, {1, 1}},  {"bottom-left", {0, 0}, {0, 0}},
+    {"bottom-right", {1, 0}, {1, 0}},       {"top-edge", {0, 1}, {1, 1}},   {"bottom-edge", {0, 0}, {1, 0}},
     {"left-edge", {0, 0}, {0, 1}},          {"right-edge", {1, 0}, {1, 1}},
 };
 
@@ -69,7 +69,8 @@ void Canvas::OnDisable() { std::erase(PerEngine<CanvasList>().canvases, this); }
 
 void Canvas::Describe(Type<Canvas>& type) {
     using T = Canvas;
-    type.Fields<&T::space, &T::order, &T::camera, &T::distance, &T::unitsPerMetre, &T::facesCamera, &T::alwaysVisible>();
+    type.Fields<&T::space, &T::order, &T::camera, &T::distance, &T::unitsPerMetre, &T::facesCamera,
+                &T::alwaysVisible>();
 }
 
 void Anchor::ReadFrom(const Value& value, Reader& reader) {
@@ -140,8 +141,8 @@ Vec2 Rect::ToLocal(Vec2 screenPoint) const {
 
 void Rect::Describe(Type<Rect>& type) {
     using T = Rect;
-    type.Fields<&T::anchor, &T::size, &T::pivot, &T::blocks, &T::clips, &T::floats>()
-        .Property<&T::ScreenPosition>("screenPosition");
+    type.Fields<&T::anchor, &T::size, &T::pivot, &T::blocks, &T::clips, &T::floats>().Property<&T::ScreenPosition>(
+        "screenPosition");
 }
 
 void UiGroup::Describe(Type<UiGroup>& type) {

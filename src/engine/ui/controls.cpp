@@ -116,7 +116,8 @@ void Slider::Show() {
 void Slider::Describe(Type<Slider>& type) {
     using T = Slider;
     type.Base<Control>()
-        .Fields<&T::minValue, &T::maxValue, &T::value, &T::wholeNumbers, &T::onValueChanged, &T::fillImage, &T::handle>()
+        .Fields<&T::minValue, &T::maxValue, &T::value, &T::wholeNumbers, &T::onValueChanged, &T::fillImage,
+                &T::handle>()
         .Operations<&T::SetValue>();
 }
 

@@ -105,7 +105,8 @@ GLuint Link(const char* fragmentShader) {
 void DescribeVertices() {
     constexpr GLuint kVectors = offsetof(UiVertex, edgeWidth) / sizeof(Vec4);
     for (GLuint location = 0; location <= kVectors; ++location) {
-        const auto* offset = reinterpret_cast<const void*>(location * sizeof(Vec4));  // NOLINT(performance-no-int-to-ptr)
+        const auto* offset =
+            reinterpret_cast<const void*>(location * sizeof(Vec4));  // NOLINT(performance-no-int-to-ptr)
         glEnableVertexAttribArray(location);
         glVertexAttribPointer(location, location < kVectors ? 4 : 1, GL_FLOAT, GL_FALSE, sizeof(UiVertex), offset);
     }

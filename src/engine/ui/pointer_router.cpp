@@ -22,7 +22,8 @@ void FindTopmost(Object& object, const UiFrame& frame, Vec2 pixel, Ref<Object>& 
     const Ref<HitFilter> filter = object.Get<HitFilter>();
     if (filter && filter->IsLive() && !filter->TakesTouchAt(pixel)) return;
     if (StopsTouches(object) && frame.Contains(pixel)) found = object;
-    ForEachElement(object, [&](Object& child) { FindTopmost(child, FrameOfChild(frame, object, child), pixel, found); });
+    ForEachElement(object,
+                   [&](Object& child) { FindTopmost(child, FrameOfChild(frame, object, child), pixel, found); });
 }
 
 void Tell(const Ref<Object>& target, void (PointerListener::*callback)(const Pointer&), const Pointer& pointer) {

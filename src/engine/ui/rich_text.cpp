@@ -9,8 +9,12 @@ namespace {
 
 // Softer than the pure colours, to sit well in the theme.
 constexpr std::pair<std::string_view, Color> kTagColors[] = {
-    {"red", {1, 0.3f, 0.32f, 1}},   {"green", {0.35f, 0.85f, 0.25f, 1}}, {"blue", {0.2f, 0.6f, 1, 1}},
-    {"yellow", {1, 0.87f, 0.2f, 1}}, {"orange", {1, 0.6f, 0.1f, 1}},      {"white", kWhite},
+    {"red", {1, 0.3f, 0.32f, 1}},
+    {"green", {0.35f, 0.85f, 0.25f, 1}},
+    {"blue", {0.2f, 0.6f, 1, 1}},
+    {"yellow", {1, 0.87f, 0.2f, 1}},
+    {"orange", {1, 0.6f, 0.1f, 1}},
+    {"white", kWhite},
     {"black", kBlack},
 };
 

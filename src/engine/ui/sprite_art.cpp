@@ -36,7 +36,8 @@ private:
     void Run(char command) {
         if (command == 'M' || command == 'H') return contours.push_back({{NextPoint()}, command == 'H'});
         if (command == 'E' || command == 'O') return AddEllipse(command == 'O');
-        if (contours.empty() || (command != 'L' && command != 'Q')) reader.Fail("a path is made of M, H, L, Q, E and O");
+        if (contours.empty() || (command != 'L' && command != 'Q'))
+            reader.Fail("a path is made of M, H, L, Q, E and O");
         if (command == 'Q') return AddCurve();
         contours.back().points.push_back(NextPoint());
     }
