@@ -57,7 +57,7 @@ private:
 
 /// The directions of a picture's right and top edges, before it is spun.
 std::pair<Vec3, Vec3> Axes(const Emitter& emitter, const Particle& particle, const Flight& flight,
-                           const Viewpoint& view) {
+                           const ViewAxes& view) {
     const Quat turn = particle.source.rotation;
     if (emitter.facing == Facing::Object) return {turn * kRight, turn * kUp};
     if (emitter.facing == Facing::Upright) return {view.right, kUp};
@@ -126,7 +126,7 @@ void AddParticle(SpriteBatch& batch, const Emitter& emitter, const Particle& par
     if (!emitter.tints.empty()) color = color * emitter.tints[particle.seed % emitter.tints.size()];
     color.a *= OverLife(emitter.alphas, share, 1.0F);
 
-    const Viewpoint& view = batch.View();
+    const ViewAxes& view = batch.View();
     Vec3 centre = flight.At(particle.age);
     if (emitter.facing == Facing::Camera || emitter.facing == Facing::Motion) half *= view.PullForward(centre, half);
     const auto [right, up] = Axes(emitter, particle, flight, view);

@@ -22,7 +22,7 @@ void Model::SetAllColors(Color color) {
 
 void Model::Repaint(const std::string& name, Color color) {
     colors[name] = color;
-    meshes = nullptr;
+    meshKey = 0;
 }
 
 void Model::MeasureShapes() const {
@@ -50,6 +50,12 @@ void Model::JointMatrices(std::vector<Mat4>& matrices) const {
     matrices.push_back(Self().WorldMatrix());
     for (const Ref<Object>& joint : joints)
         matrices.push_back(joint && joint->IsActive() ? joint->WorldMatrix() : Mat4(0));
+}
+
+std::size_t Model::MeshKey() const {
+    if (meshKey == 0)
+        meshKey = std::hash<std::string>()(model.Name() + ToJson(ToValue(colors)) + ToJson(ToValue(shapes)));
+    return meshKey;
 }
 
 void Model::Describe(Type<Model>& type) {

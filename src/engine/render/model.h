@@ -5,8 +5,6 @@
 
 namespace Tavrisk {
 
-struct ModelMeshes;
-
 /// Draws a model from content/models/, one-off shapes, or both. The model's bones become child objects.
 class Model : public Renderer {
 public:
@@ -34,12 +32,12 @@ public:
     /// The world matrices of the object and of the bones that carry shapes. A hidden bone's is all zero.
     void JointMatrices(std::vector<Mat4>& matrices) const;
     bool HasJoints() const { return !joints.empty(); }
+    /// Equal for models that can share one mesh.
+    std::size_t MeshKey() const;
 
     static void Describe(Type<Model>& type);
 
 private:
-    friend class MeshStore;
-
     void OnBuild(Reader& reader) override;
     void MakeBones();
     void MeasureShapes() const;
@@ -47,8 +45,7 @@ private:
     std::vector<Ref<Object>> joints;
     /// For the object, then for each joint; measured when first asked for.
     mutable std::vector<Bounds> localBounds;
-    /// Absent until it is first drawn.
-    mutable std::shared_ptr<ModelMeshes> meshes;
+    mutable std::size_t meshKey = 0;
 };
 
 }  // namespace Tavrisk

@@ -58,9 +58,9 @@ struct Shape {
     Vec3 at = kZero;
     Quat rot = kIdentity;
     Extent scale;
-    Paint color;
-    Paint top;
-    Paint bottom;
+    Pigment color;
+    Pigment top;
+    Pigment bottom;
     /// Negative takes the kind's default.
     float round = -1;
     float taper = 1;

@@ -15,7 +15,7 @@ constexpr Color kUnknownColor{1, 0, 1, 1};
 
 }  // namespace
 
-void Paint::ReadFrom(const Value& value, Reader& reader) {
+void Pigment::ReadFrom(const Value& value, Reader& reader) {
     *this = {};
     if (!value.If<std::string>()) {
         if (!value.IsNull()) Read(value, color.emplace(), reader);
@@ -35,7 +35,7 @@ void Paint::ReadFrom(const Value& value, Reader& reader) {
     }
 }
 
-Value Paint::ToValue() const {
+Value Pigment::ToValue() const {
     if (color) return (*color * brightness).WithAlpha(color->a);
     return brightness == 1 ? name : fmt::format("{}*{}", name, brightness);
 }
@@ -58,7 +58,7 @@ PaintBox& PaintBox::AddPalette(const Asset<Palette>& palette) {
     return *this;
 }
 
-const Paint* PaintBox::Named(const std::string& name, const Paint* asking) const {
+const Pigment* PaintBox::Named(const std::string& name, const Pigment* asking) const {
     // "leaf": "leaf*0.8" means the leaf of a later table.
     const auto holdsAsker = [&](const PaintNames* table) {
         return table->contains(name) && &table->at(name) == asking;
@@ -70,10 +70,10 @@ const Paint* PaintBox::Named(const std::string& name, const Paint* asking) const
     return nullptr;
 }
 
-std::optional<Color> PaintBox::Find(const Paint& paint) const {
+std::optional<Color> PaintBox::Find(const Pigment& paint) const {
     float brightness = 1;
     const auto lit = [&](Color color) { return (color * brightness).WithAlpha(color.a); };
-    const Paint* current = &paint;
+    const Pigment* current = &paint;
     for (int step = 0; step < kMostAliases; ++step) {
         brightness *= current->brightness;
         if (current->name.empty()) return lit(current->color.value_or(kWhite));
@@ -86,6 +86,6 @@ std::optional<Color> PaintBox::Find(const Paint& paint) const {
     return std::nullopt;
 }
 
-Color PaintBox::Resolve(const Paint& paint) const { return Find(paint).value_or(kUnknownColor); }
+Color PaintBox::Resolve(const Pigment& paint) const { return Find(paint).value_or(kUnknownColor); }
 
 }  // namespace Tavrisk

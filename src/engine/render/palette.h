@@ -10,10 +10,10 @@
 namespace Tavrisk {
 
 /// A colour as models write it: a value, or a name that each world fills differently, times a brightness.
-struct Paint {
-    Paint() = default;
-    Paint(Color color) : color(color) {}
-    explicit Paint(std::string name) : name(std::move(name)) {}
+struct Pigment {
+    Pigment() = default;
+    Pigment(Color color) : color(color) {}
+    explicit Pigment(std::string name) : name(std::move(name)) {}
 
     std::string name;
     std::optional<Color> color;
@@ -24,7 +24,7 @@ struct Paint {
     Value ToValue() const;
 };
 
-using PaintNames = std::map<std::string, Paint>;
+using PaintNames = std::map<std::string, Pigment>;
 
 /// The colours of one world, in content/palettes/.
 struct Palette {
@@ -43,12 +43,12 @@ public:
     PaintBox& AddPalette(const Asset<Palette>& palette);
 
     /// Absent for an unknown name; white for a paint that is not set.
-    std::optional<Color> Find(const Paint& paint) const;
+    std::optional<Color> Find(const Pigment& paint) const;
     /// An unknown name is a loud magenta.
-    Color Resolve(const Paint& paint) const;
+    Color Resolve(const Pigment& paint) const;
 
 private:
-    const Paint* Named(const std::string& name, const Paint* asking) const;
+    const Pigment* Named(const std::string& name, const Pigment* asking) const;
 
     const Content* content;
     std::vector<const PaintNames*> tables;

@@ -4,7 +4,7 @@
 
 namespace Tavrisk {
 
-float Viewpoint::PullForward(Vec3& point, float distance) const {
+float ViewAxes::PullForward(Vec3& point, float distance) const {
     const float away = Distance(point, eye);
     const float pull = std::min(distance, away / 4);
     point -= SightTo(point) * pull;

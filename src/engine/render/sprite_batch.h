@@ -12,7 +12,7 @@ namespace Tavrisk {
 class Texture;
 
 /// Where a picture is taken from, for turning flat things towards it.
-struct Viewpoint {
+struct ViewAxes {
     Vec3 eye = kZero;
     Vec3 right = kRight;
     Vec3 up = kUp;
@@ -47,9 +47,9 @@ public:
         int vertexCount = 0;
     };
 
-    explicit SpriteBatch(const Viewpoint& view) : view(view) {}
+    explicit SpriteBatch(const ViewAxes& view) : view(view) {}
 
-    const Viewpoint& View() const { return view; }
+    const ViewAxes& View() const { return view; }
 
     // Each of these holds for the quads that follow.
     void UseStampSheet() { Use(nullptr); }
@@ -71,7 +71,7 @@ public:
 private:
     void Use(const Texture* texture);
 
-    Viewpoint view;
+    ViewAxes view;
     std::vector<SpriteVertex> vertices;
     std::vector<Run> runs{1};
 };

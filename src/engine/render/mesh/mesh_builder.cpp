@@ -180,7 +180,7 @@ void CheckNested(const std::vector<Shape>& shapes, const PaintBox& outer, int de
     if (depth > kMostNesting) throw ShapeError("a model contains itself");
     for (const Shape& shape : shapes) {
         const PaintBox paints = outer.With(shape.colors);
-        for (const Paint* paint : {&shape.color, &shape.top, &shape.bottom}) {
+        for (const Pigment* paint : {&shape.color, &shape.top, &shape.bottom}) {
             if (!paints.Find(*paint)) throw ShapeError("unknown colour \"" + paint->name + "\"");
         }
         CheckNested(shape.shapes, paints, depth + 1);
