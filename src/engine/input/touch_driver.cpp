@@ -20,7 +20,8 @@ std::optional<Vec2> PixelOf(const Object& object) {
     if (const auto frame = FrameOf(object)) return frame->ToScreen(frame->area.Centre());
     const auto viewpoint = Viewpoint::Of({});
     if (!viewpoint) return std::nullopt;
-    return ClipToScreen(viewpoint->worldToClip * Vec4(object.Position(), 1));
+    const Ref<Collider> collider = object.GetBelow<Collider>();
+    return ClipToScreen(viewpoint->worldToClip * Vec4(collider ? collider->WorldBounds().Center() : object.Position(), 1));
 }
 
 }  // namespace

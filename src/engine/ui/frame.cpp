@@ -36,13 +36,14 @@ Vec2 PlaceIn(const Layout& layout, const Area& area, const Object& child) {
         ++count;
     }
     total -= layout.spacing;
+    const Vec2 slack = largest - child.Get<Rect>()->size;
 
     // Both are measured from the block's top-left corner, y down.
     Vec2 block(total.x, largest.y);
-    Vec2 middle(before.x, largest.y / 2);
+    Vec2 middle(before.x, largest.y / 2 + slack.y * (0.5f - layout.align.min.y));
     if (layout.kind == LayoutKind::Column) {
         block = {largest.x, total.y};
-        middle = {largest.x / 2, before.y};
+        middle = {largest.x / 2 + slack.x * (layout.align.min.x - 0.5f), before.y};
     } else if (layout.kind == LayoutKind::Grid) {
         const int columns = std::clamp(layout.columns, 1, count);
         const Vec2 cell = largest + layout.spacing;

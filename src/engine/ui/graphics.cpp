@@ -84,7 +84,8 @@ void DrawBox(UiBrush& brush, const Area& area, const Image& image, Color face) {
         brush.Box({area.min - Vec2(0, image.depth), area.max}, radius, {underside, underside, edge, image.outline});
         brush.Box(area, image.radius, {face, foot});
     } else {
-        brush.Box(area, image.radius, {face, foot, edge, image.outline, image.blur});
+        const float blur = std::min({image.blur, area.Size().x / 2, area.Size().y / 2});
+        brush.Box(area, image.radius, {face, foot, edge, image.outline, blur});
     }
     if (image.gloss > 0) DrawGloss(brush, area, image);
 }

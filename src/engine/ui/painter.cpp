@@ -65,7 +65,7 @@ void main() {
     float inside = 0.5 * pixel - outside;
     float kept = cut.z > 0.5 ? max(cut.x, cut.y) : min(cut.x, cut.y);
     vec3 cover = clamp(vec3(inside, inside + edgeWidth, kept + 0.5 * pixel) * sharpness, 0.0, 1.0);
-    if (cut.w > 0.0) cover *= cover;
+    if (cut.w > 0.0) cover = cover * cover * (3.0 - 2.0 * cover);
     result = (color * cover.x + edgeColor * (cover.y - cover.x)) * cover.z;
 })";
 

@@ -12,7 +12,12 @@ std::optional<Viewpoint> Viewpoint::Of(Ref<Object> cameraObject) {
                      camera->ProjectionMatrix(Camera::Aspect()) * camera->ViewMatrix()};
 }
 
-// Colliders take no touches until ray casts are there.
-Ref<Object> WorldObjectAt(Vec2 /*pixel*/) { return nullptr; }
+Ref<Object> WorldObjectAt(Vec2 pixel) {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) return nullptr;
+    const ViewRay ray = camera->ScreenRay(pixel);
+    const auto hit = Physics::CastRay(ray.origin, ray.direction, camera->farClip, LayerMask().WithTriggers());
+    return hit ? hit->object : nullptr;
+}
 
 }  // namespace Tavrisk
