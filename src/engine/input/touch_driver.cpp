@@ -21,7 +21,8 @@ std::optional<Vec2> PixelOf(const Object& object) {
     const auto viewpoint = Viewpoint::Of({});
     if (!viewpoint) return std::nullopt;
     const Ref<Collider> collider = object.GetBelow<Collider>();
-    return ClipToScreen(viewpoint->worldToClip * Vec4(collider ? collider->WorldBounds().Center() : object.Position(), 1));
+    return ClipToScreen(viewpoint->worldToClip *
+                        Vec4(collider ? collider->WorldBounds().Center() : object.Position(), 1));
 }
 
 }  // namespace

@@ -69,7 +69,8 @@ TEST_F(ControlsTest, AButtonHiddenOrDestroyedUnderAFingerIsLetGo) {
 }
 
 TEST_F(ControlsTest, EscapeOpensAndClosesADialogWhileThePauseStopsTime) {
-    Show(R"("Pause": {"extends": "ui_icon_button", "with": {"keys": ["escape"], "onClick": [["Menu", "SetActive", true]]}},
+    Show(
+        R"("Pause": {"extends": "ui_icon_button", "with": {"keys": ["escape"], "onClick": [["Menu", "SetActive", true]]}},
             "Menu": {"extends": "ui_dialog", "active": false})");
     Clock::SetScale(0);
     fingers.PressKey("escape");

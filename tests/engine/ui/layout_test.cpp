@@ -46,7 +46,8 @@ TEST_F(LayoutTest, LayoutsLineUpActiveChildren) {
 }
 
 TEST_F(LayoutTest, MarkersAndWorldCanvasesFollowTheCamera) {
-    const Ref<Camera> camera = Spawn(R"({"Camera": {}, "position": [0, 10, -10], "rotation": [45, 0, 0]})")->Get<Camera>();
+    const Ref<Camera> camera =
+        Spawn(R"({"Camera": {}, "position": [0, 10, -10], "rotation": [45, 0, 0]})")->Get<Camera>();
     const Vec3 spot{2, 1, 1};
     const Ref<Object> sign = Spawn(R"({"extends": "ui_world_canvas", "Button": {}})", spot);
     Show(R"("Marker": {"extends": "ui_element"})");
