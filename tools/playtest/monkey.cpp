@@ -102,7 +102,7 @@ private:
 
 std::string DigestOf(Engine& engine) {
     Digest digest;
-    digest.Add(fmt::format("{} {} {}", engine.SceneName(), Clock::ExactTime(), engine.random.Bits()));
+    digest.Add(fmt::format("{} {}", engine.SceneName(), Clock::ExactTime()));
     for (const Ref<Object>& root : RootObjects()) digest.Add(*root);
     return digest.Hex();
 }
