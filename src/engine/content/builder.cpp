@@ -87,9 +87,7 @@ void Builder::AddComponent(Object& object, const std::string& key, const Value& 
     const TypeInfo* type = FindType(std::string_view(key).substr(0, key.find('#')));
     if (!type || !type->create || !type->IsA(typeid(Component))) reader.Fail("unknown component");
     Component& component = object.Attach(*type);
-    const bool shorthand = fields.If<std::string>() && !type->fields.empty();
-    const Value firstField = shorthand ? Value::Map{{std::string(type->fields.front().name), fields}} : Value();
-    detail::ReadStruct(shorthand ? firstField : fields, *type, component.Erased(), reader);
+    detail::ReadStruct(fields, *type, component.Erased(), reader);
     buildHooks.push_back({[&component](Reader& late) { component.OnBuild(late); }, &object, reader.Place()});
 }
 
