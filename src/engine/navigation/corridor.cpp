@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <glm/gtc/type_ptr.hpp>
 
 namespace Tavrisk::Navigation {
 namespace {
@@ -14,6 +15,7 @@ constexpr int kMaxCorners = 256;
 constexpr int kMaxCrossed = 64;
 /// A corner this close has been reached.
 constexpr float kReached = 0.01f;
+constexpr float kHair = 0.005f;
 
 /// The polygons under a straight line, as far as it stays on the mesh.
 struct Line {
@@ -48,6 +50,18 @@ Spot ClosestIn(const Ground& ground, unsigned polygon, Vec3 point) {
     return spot;
 }
 
+/// Moves a point a hair towards the middle of its polygon. From exactly on an edge, Detour cannot tell left from right
+/// and may straighten the path to the wrong end of that edge.
+Vec3 OffEdges(const Ground& ground, Spot spot, float distance = kHair) {
+    const dtMeshTile* tile = nullptr;
+    const dtPoly* polygon = nullptr;
+    if (dtStatusFailed(ground.Mesh().getTileAndPolyByRef(spot.polygon, &tile, &polygon))) return spot.position;
+    Vec3 sum = kZero;
+    for (const unsigned short vertex : std::span(polygon->verts, polygon->vertCount))
+        sum += glm::make_vec3(&tile->verts[vertex * 3]);
+    return MoveTowards(spot.position, sum / static_cast<float>(polygon->vertCount), distance);
+}
+
 bool IsLink(const Ground& ground, unsigned polygon) {
     return ground.Mesh().getOffMeshConnectionByRef(polygon) != nullptr;
 }
@@ -73,6 +87,13 @@ void Corridor::Plan(Spot newGoal) {
     if (!samePolygon) Search();
     end = IsPartial() ? ClosestIn(ground, polygons.back(), goal.position).position : goal.position;
     cornersAreStale = true;
+}
+
+void Corridor::Unsnag() {
+    constexpr float kStepIn = 0.03f;
+    const Spot wanted = goal;
+    Reset({here.polygon, OffEdges(ground, here, kStepIn)});
+    Plan(wanted);
 }
 
 void Corridor::Search() {
@@ -117,7 +138,24 @@ void Corridor::Slide(Vec3 offset) {
     }
     std::reverse(crossed.begin(), crossed.begin() + count);
     if (count > 1) Splice({crossed.data(), static_cast<std::size_t>(count)});
+    SkipTouchedPolygons();
     cornersAreStale = true;
+}
+
+/// A walk exactly along an edge never leaves its polygon, and would be sent back for the portal it has passed.
+void Corridor::SkipTouchedPolygons() {
+    constexpr std::ptrdiff_t kLookAhead = 4;
+    constexpr float kTouching = 0.002f;
+    constexpr float kSameFloor = 1;
+    for (std::ptrdiff_t index = std::min(std::ssize(polygons) - 1, kLookAhead); index > 0; --index) {
+        Vec3 closest;
+        ground.Query().closestPointOnPolyBoundary(polygons[index], &here.position.x, &closest.x);
+        if (Tavrisk::Length(Flat(closest - here.position)) > kTouching || IsLink(ground, polygons[index])) continue;
+        if (std::abs(ClosestIn(ground, polygons[index], closest).position.y - here.position.y) > kSameFloor) continue;
+        here = {polygons[index], {closest.x, here.position.y, closest.z}};
+        polygons.erase(polygons.begin(), polygons.begin() + index);
+        return;
+    }
 }
 
 void Corridor::CutCorner() {
@@ -154,7 +192,9 @@ const std::vector<Corridor::Corner>& Corridor::Corners() {
     std::array<unsigned char, kMaxCorners> flags;
     std::array<dtPolyRef, kMaxCorners> entered;
     int count = 0;
-    ground.Query().findStraightPath(&here.position.x, &end.x, polygons.data(), static_cast<int>(polygons.size()),
+    const Vec3 from = OffEdges(ground, here);
+    const Vec3 to = OffEdges(ground, {polygons.back(), end});
+    ground.Query().findStraightPath(&from.x, &to.x, polygons.data(), static_cast<int>(polygons.size()),
                                     points.data(), flags.data(), entered.data(), &count, kMaxCorners);
     corners.clear();
     for (int index = 0; index < count; ++index) {
@@ -163,6 +203,7 @@ const std::vector<Corridor::Corner>& Corridor::Corners() {
         const bool reached = corners.empty() && Tavrisk::Length(Flat(point - here.position)) < kReached;
         if (!reached || isLink || index == count - 1) corners.push_back({point, isLink ? entered[index] : 0});
     }
+    if (!corners.empty() && count < kMaxCorners) corners.back().position = end;
     return corners;
 }
 

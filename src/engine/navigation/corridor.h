@@ -25,6 +25,8 @@ public:
     void Slide(Vec3 offset);
     /// Leaves out the next corner when the one after it is in plain view.
     void CutCorner();
+    /// Steps a little way into its polygon and searches afresh.
+    void Unsnag();
     bool Sees(Spot spot) const;
 
     Spot Here() const { return here; }
@@ -38,6 +40,7 @@ public:
 private:
     void Search();
     void EndNearestToGoal();
+    void SkipTouchedPolygons();
     /// Lays `lead`, which starts at the current polygon, in front of the farthest polygon it shares with the strip.
     void Splice(std::span<const unsigned> lead);
 

@@ -163,7 +163,7 @@ bool Ground::TrackLinks() {
         const NavLink& component = *link.component;
         switched = switched || link.open != component.IsLive();
         link.open = component.IsLive();
-        const LinkEnds ends{component.StartPoint(), component.EndPoint(), component.bothWays, link.id};
+        const LinkEnds ends{component.StartPoint() + kLinkNudge, component.EndPoint() + kLinkNudge, component.bothWays, link.id};
         if (link.built && !HasMovedNoticeably(*link.built, ends)) continue;
         MarkDirty(link.built);
         link.built = ends;
@@ -196,15 +196,14 @@ void Ground::RebuildDirtyTiles() {
 
         dtNavMesh& mesh = detour->mesh;
         mesh.removeTile(mesh.getTileRefAt(x, z, 0), nullptr, nullptr);
-        floors.erase({x, z});
         const TileData tile = BuildTile(x, z, solids, ends);
+        std::erase_if(solids, [](const Solid& solid) { return !solid.walkable; });
+        floors[{x, z}] = std::move(solids);
         if (!tile.bytes) continue;
         if (dtStatusFailed(mesh.addTile(tile.bytes, tile.size, DT_TILE_FREE_DATA, 0, nullptr))) {
             dtFree(tile.bytes);
             LogError("The navigation mesh has no room for the floor near {}, {}", bounds.min.x, bounds.min.z);
         }
-        std::erase_if(solids, [](const Solid& solid) { return !solid.walkable; });
-        floors[{x, z}] = std::move(solids);
     }
     dirty.clear();
 }

@@ -22,6 +22,9 @@ struct Solid {
     bool walkable = false;
 };
 
+/// Links are laid at round coordinates, and so are the edges of polygons, on which paths straighten wrongly.
+inline constexpr Vec3 kLinkNudge{0.003f, 0, 0.002f};
+
 /// A link as the mesh stores it.
 struct LinkEnds {
     Vec3 start = kZero;

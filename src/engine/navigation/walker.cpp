@@ -152,7 +152,8 @@ Vec3 Walker::TakeDrift(float seconds) {
     if (!body || !body->IsLive() || body->isKinematic || body->velocity == kZero) return kZero;
     if (Clock::PhysicsStep() <= 0) return kZero;
     body->velocity.y = 0;
-    body->SlowDown(seconds, true);
+    body->ApplyDrag(seconds);
+    body->ApplyFriction(seconds);
     return body->velocity * seconds;
 }
 
@@ -189,16 +190,21 @@ void Walker::EndFrame(const Stride& stride, float seconds) {
     } else if (!corridor.Here()) {
         MoveWhileDisabled(offset);
     } else {
-        if (offset != kZero) {
-            corridor.Slide(offset);
-            WriteTransform();
-        }
+        if (offset != kZero) Advance(offset);
         Face(heading, seconds);
         if (seconds > 0) EnterLinkIfReached();
     }
     if (seconds > 0) velocity = (agent.Position() - lastFramePosition) / seconds;
     lastFramePosition = agent.Position();
     carried = false;
+}
+
+void Walker::Advance(Vec3 offset) {
+    const float before = corridor.Length();
+    corridor.Slide(offset);
+    // An unhindered step that gains nothing has caught on a corner where several polygons meet.
+    if (offset == heading && before - corridor.Length() < Length(offset) / 2) corridor.Unsnag();
+    WriteTransform();
 }
 
 void Walker::Face(Vec3 direction, float seconds) {

@@ -59,6 +59,7 @@ private:
     /// Notes a write to the transform by someone else.
     bool WasMoved();
     void Steer(Stride& stride, float seconds);
+    void Advance(Vec3 offset);
     void Face(Vec3 direction, float seconds);
     Vec3 TakeDrift(float seconds);
 

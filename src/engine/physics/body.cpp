@@ -22,9 +22,7 @@ void Body::AddForce(Vec3 force) {
     if (!isKinematic) velocity += force * (kForceSeconds / mass);
 }
 
-void Body::SlowDown(float seconds, bool onGround) {
-    velocity /= 1 + drag * seconds;
-    if (!onGround) return;
+void Body::ApplyFriction(float seconds) {
     velocity = MoveTowards(velocity, kZero, friction * -Physics::kGravity.y * seconds);
     if (Length(velocity) < kRestingSpeed) Stop();
 }

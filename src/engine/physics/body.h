@@ -33,8 +33,8 @@ public:
 
     // For the systems that move bodies.
 
-    /// Applies `seconds` of drag and, on the ground, of friction.
-    void SlowDown(float seconds, bool onGround);
+    void ApplyDrag(float seconds) { velocity /= 1 + drag * seconds; }
+    void ApplyFriction(float seconds);
     std::optional<Vec3> nextPosition;
     /// Navigation moves it instead of physics.
     bool isCharacter = false;

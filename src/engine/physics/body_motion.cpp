@@ -25,7 +25,7 @@ public:
         if (std::ranges::any_of(parts, &Proxy::isHeld)) return;
         const Vec3 before = body.velocity;
         if (body.useGravity) body.velocity += kGravity * seconds;
-        body.SlowDown(seconds, false);
+        body.ApplyDrag(seconds);
         // The mean velocity lands a throw exactly where it was aimed.
         const Vec3 motion = (before + body.velocity) / 2.0f * seconds;
         FindBlockers(Length(motion) + kEscapeSpeed * seconds);
@@ -103,7 +103,7 @@ private:
 
     void Rub(float seconds) {
         hasRubbed = true;
-        body.velocity = MoveTowards(body.velocity, kZero, body.friction * -kGravity.y * seconds);
+        body.ApplyFriction(seconds);
     }
 
     void Arrive() {

@@ -1,3 +1,5 @@
+#include <random>
+
 #include "navigation_fixture.h"
 
 namespace Tavrisk {
@@ -102,6 +104,41 @@ TEST_F(NavigationTest, ALongWindingLevelIsWalkedFromEndToEnd) {
     ASSERT_FALSE(agent->IsPathPartial());
     ASSERT_TRUE(Arrives(agent, 52));
     EXPECT_LT(Distance(agent->Position(), goal), 0.01f);
+}
+
+// These layouts lead paths exactly along polygon edges and through tile corners.
+TEST_F(NavigationTest, AWalkerNeverCatchesOnTheSeamsOfAClutteredRoom) {
+    for (const unsigned seed : {20, 33, 67, 79, 152, 227}) {
+        Restart();
+        std::mt19937 source(seed);
+        const auto any = [&](float low, float high) { return std::uniform_real_distribution(low, high)(source); };
+        const auto level = CreateObject("Level");
+        Floor(kZero, 30, 30);
+        Floor({0, 3, 33}, 20, 20);
+        Floor({0, 1.5f, 19}, 4, std::hypot(8.0f, 3.0f))->SetForward({0, 3, 8});
+        for (int stair = 0; stair < 8; ++stair) Floor({7, 0.33f * (stair + 1), 15.5f + stair}, 3, 1);
+        for (int wall = 0; wall < 14; ++wall) {
+            const Vec3 foot{any(-11, 11), 0, any(-11, 10)};
+            const Vec2 size{any(0.3f, 4), any(0.1f, 2)};
+            Wall(foot, size.x, size.y)->SetRotation(FromEuler({0, any(0, 180), 0}));
+        }
+        for (const auto& part : RootObjects())
+            if (part != level) part->SetParent(level);
+        level->SetRotation(FromEuler({0, seed % 2 == 1 ? any(0, 360) : 0, 0}));
+        level->SetPosition({any(-200, 200), any(-20, 20), any(-200, 200)});
+
+        const auto agent = Character(level->ToWorld({0, 0, -14}));
+        for (int trip = 0; trip < 10; ++trip) {
+            const bool upstairs = trip % 2 == 1;
+            agent->SetDestination(
+                level->ToWorld(upstairs ? Vec3{any(-9, 9), 3, any(25, 42)} : Vec3{any(-15, 15), 0, any(-15, 15)}));
+            ASSERT_FALSE(agent->IsPathPartial());
+            ASSERT_TRUE(Arrives(agent, agent->RemainingDistance() / agent->speed + 0.3f)) << "seed " << seed;
+            agent->ResetPath();
+            const Vec3 stroll = AroundAxis(kUp, any(0, 360)) * kForward;
+            for (int step = 0; step < 100; ++step) agent->Move(stroll * 0.1f);
+        }
+    }
 }
 
 }  // namespace
