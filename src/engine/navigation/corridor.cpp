@@ -194,8 +194,8 @@ const std::vector<Corridor::Corner>& Corridor::Corners() {
     int count = 0;
     const Vec3 from = OffEdges(ground, here);
     const Vec3 to = OffEdges(ground, {polygons.back(), end});
-    ground.Query().findStraightPath(&from.x, &to.x, polygons.data(), static_cast<int>(polygons.size()),
-                                    points.data(), flags.data(), entered.data(), &count, kMaxCorners);
+    ground.Query().findStraightPath(&from.x, &to.x, polygons.data(), static_cast<int>(polygons.size()), points.data(),
+                                    flags.data(), entered.data(), &count, kMaxCorners);
     corners.clear();
     for (int index = 0; index < count; ++index) {
         const Vec3 point{points[index * 3], points[index * 3 + 1], points[index * 3 + 2]};

@@ -163,7 +163,8 @@ bool Ground::TrackLinks() {
         const NavLink& component = *link.component;
         switched = switched || link.open != component.IsLive();
         link.open = component.IsLive();
-        const LinkEnds ends{component.StartPoint() + kLinkNudge, component.EndPoint() + kLinkNudge, component.bothWays, link.id};
+        const LinkEnds ends{component.StartPoint() + kLinkNudge, component.EndPoint() + kLinkNudge, component.bothWays,
+                            link.id};
         if (link.built && !HasMovedNoticeably(*link.built, ends)) continue;
         MarkDirty(link.built);
         link.built = ends;
