@@ -96,9 +96,10 @@ std::optional<UiFrame> FrameOfRoot(const Canvas& canvas) {
 }
 
 auto DrawingRank(const ShownCanvas& shown) {
-    const CanvasSpace space = shown.frame.root->space;
-    const float nearness = space == CanvasSpace::World ? -shown.frame.toClip[3].z : 0;
-    return std::tuple(-static_cast<int>(space), shown.canvas->order, nearness, shown.canvas->Self().Serial());
+    const bool overlay = shown.frame.root->space == CanvasSpace::Overlay;
+    const Vec4 origin = shown.frame.toClip[3];
+    const float nearness = origin.w > 0 ? -origin.z / origin.w : -kInfinity;
+    return std::tuple(overlay, shown.canvas->order, nearness, shown.canvas->Self().Serial());
 }
 
 }  // namespace

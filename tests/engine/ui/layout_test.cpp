@@ -57,6 +57,11 @@ TEST_F(LayoutTest, MarkersAndWorldCanvasesFollowTheCamera) {
     EXPECT_EQ(InterfaceAt(camera->WorldToScreen(spot + kRight * 0.9f)), sign);
     EXPECT_FALSE(InterfaceAt(camera->WorldToScreen(spot + kRight * 1.1f)));
 
+    const Ref<Object> curtain = Spawn(R"({"Canvas": {"space": "Camera", "distance": 30}, "Button": {}})");
+    EXPECT_EQ(InterfaceAt(camera->WorldToScreen(spot)), sign);
+    curtain->Get<Canvas>()->distance = 2;
+    EXPECT_EQ(InterfaceAt(camera->WorldToScreen(spot)), curtain);
+
     Part<Rect>("Marker").AnchorToWorld({0, 20, -20});
     EXPECT_FALSE(TouchDriver::PointOf(*screen->Find("Marker")));
 }
