@@ -39,9 +39,9 @@ struct Utils {
         std::remove_cvref_t<decltype(*candidates.begin())> nearest;
         float bound = kInfinity;
         for (const auto& candidate : candidates) {
-            if (!candidate) continue;
+            if (!candidate || !accepts(*candidate)) continue;
             const float distance = SquaredDistance(candidate->Position(), from);
-            if (distance >= bound || !accepts(*candidate)) continue;
+            if (distance >= bound) continue;
             nearest = candidate;
             bound = distance;
         }

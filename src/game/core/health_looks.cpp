@@ -1,0 +1,95 @@
+// `Health`: blinking, the life and armour rings, and the armour pieces.
+#include "engine/render/renderer.h"
+#include "game/core/health.h"
+#include "game/core/life_indicator.h"
+#include "game/core/utils.h"
+
+namespace Tavrisk {
+namespace {
+
+constexpr float kRingHeight = 0.1f;
+constexpr float kBreakEffectLife = 3;
+
+Ref<LifeIndicator> CreateRing(const TemplateId& ring, Object& actor) {
+    const Ref<Object> made =
+        Instantiate(ring, {.position = actor.Position() + kRingHeight * kUp, .rotation = actor.Rotation(), .parent = actor});
+    return made ? made->Get<LifeIndicator>() : nullptr;
+}
+
+void ShowShare(Ref<LifeIndicator> ring, int points, int max) {
+    if (ring && max > 0) ring->SetPercentage(static_cast<float>(points) * 100 / static_cast<float>(max));
+}
+
+void DestroyRing(Ref<LifeIndicator>& ring) {
+    if (ring) ring->Self().Destroy();
+    ring = nullptr;
+}
+
+}  // namespace
+
+void Health::FindRenderer() {
+    if (!renderer) renderer = GetBelow<Renderer>();
+}
+
+void Health::Blink(Color color) {
+    currentBlinkingTimer = blinkingTime;
+    SendColor(color);
+}
+
+void Health::ResetColor() {
+    if (shaderColorInitialized) SendColor(initialShaderColor);
+}
+
+void Health::SendColor(Color color) { SendToAll<&Health::RpcHealthSetMaterialColor>(Utils::GetArrayFromColor(color)); }
+
+/// Whoever started a blink ends it, so that one begun away from the owner does not stay for ever.
+void Health::CountDownBlink() {
+    currentBlinkingTimer -= Clock::Delta();
+    if (currentBlinkingTimer <= 0) ResetColor();
+}
+
+void Health::RpcHealthSetMaterialColor(const std::vector<float>& colorArr) {
+    const std::optional<Color> color = Utils::GetColorFromArray(colorArr);
+    if (!color) return;
+    if (!shaderColorInitialized && renderer) initialShaderColor = renderer->color;
+    shaderColorInitialized = true;
+    if (renderer) renderer->color = *color;
+    for (const Ref<Renderer>& other : renderers)
+        if (other) other->color = *color;
+}
+
+void Health::CreateRings() {
+    lifeIndicator = CreateRing(lifeIndicatorTemplate, Self());
+    if (hasArmor && currentArmorLife > 0 && !armorIndicator) armorIndicator = CreateRing(armorIndicatorTemplate, Self());
+    if (armorIndicator) ActivateLifeIndicator(false);
+}
+
+void Health::ActivateLifeIndicator(bool on) { Utils::SetActive(lifeIndicator, on); }
+
+void Health::SetLifeIndicators() { SendToAll<&Health::RpcHealthUpdateLifeIndicators>(currentHealth, currentArmorLife); }
+
+void Health::RpcHealthUpdateLifeIndicators(int curHealth, int curArmorLife) {
+    if (hasArmor && curArmorLife <= 0)
+        BreakArmor();
+    else if (hasArmor)
+        ShowShare(armorIndicator, curArmorLife, startingArmorLife);
+    else if (curHealth <= 0)
+        DestroyRing(lifeIndicator);
+    else
+        ShowShare(lifeIndicator, curHealth, startingHealth);
+}
+
+void Health::BreakArmor() {
+    if (armorIndicator) ActivateLifeIndicator(true);
+    DestroyRing(armorIndicator);
+    Utils::SpawnEffect(armorFXBreakTemplate, Position() + kUp, Rotation(), kBreakEffectLife);
+    hasArmor = false;
+    ShowArmorPieces();
+    if (isPlayer) ShowArmorBar(false);
+}
+
+void Health::ShowArmorPieces() {
+    for (const Ref<Object>& piece : armorPieces) Utils::SetActive(piece, hasArmor);
+}
+
+}  // namespace Tavrisk

@@ -1,0 +1,53 @@
+#include "game/core/life_indicator.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/camera.h"
+#include "engine/render/line_renderer.h"
+
+namespace Tavrisk {
+namespace {
+
+const Register<Radial, LifeIndicator> types;
+
+constexpr float kFull = 100;
+
+}  // namespace
+
+void Radial::Describe(Type<Radial>& type) {
+    using T = Radial;
+    type.Fields<&T::radius, &T::numSegments, &T::visibleSegments, &T::visibleSegmentsPercentage>()
+        .Operations<&T::DoRenderer>();
+}
+
+void Radial::DoRenderer() {
+    if (visibleSegments == -1) visibleSegments = numSegments;
+    if (visibleSegmentsPercentage == -1) visibleSegmentsPercentage = kFull;
+    const Ref<LineRenderer> line = Get<LineRenderer>();
+    if (!line || numSegments <= 0) return;
+    const float share = std::min(visibleSegmentsPercentage, kFull) * static_cast<float>(visibleSegments) / kFull;
+    const int segments = std::max(0, static_cast<int>(share));
+    line->worldSpace = false;
+    line->points.clear();
+    for (int i = 0; i <= segments; ++i) {
+        const float angle = static_cast<float>(i) * 2 * kPi / static_cast<float>(numSegments);
+        line->points.emplace_back(radius * std::cos(angle), 0, radius * std::sin(angle));
+    }
+}
+
+void LifeIndicator::Describe(Type<LifeIndicator>& type) {
+    type.Fields<&LifeIndicator::radial>().Operations<&LifeIndicator::SetPercentage>();
+}
+
+void LifeIndicator::SetPercentage(float percentage) {
+    if (!radial) return;
+    radial->visibleSegmentsPercentage = Clamp(percentage, 0, kFull);
+    radial->DoRenderer();
+}
+
+void LifeIndicator::OnFrame() {
+    if (const Ref<Camera> camera = Camera::Main()) Self().SetForward(Flat(camera->Position() - Position()));
+}
+
+}  // namespace Tavrisk
