@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/net/net_component.h"
-#include "game/player_gear/fake_inventory.h"
+#include "game/player_gear/inventory/fake_inventory.h"
 
 namespace Tavrisk {
 

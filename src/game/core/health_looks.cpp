@@ -51,11 +51,11 @@ void Health::CountDownBlink() {
 void Health::RpcHealthSetMaterialColor(const std::vector<float>& colorArr) {
     const std::optional<Color> color = Utils::GetColorFromArray(colorArr);
     if (!color) return;
-    if (!shaderColorInitialized && renderer) initialShaderColor = renderer->color;
+    if (!shaderColorInitialized && renderer) initialShaderColor = renderer->GetColor();
     shaderColorInitialized = true;
-    if (renderer) renderer->color = *color;
+    if (renderer) renderer->SetColor(*color);
     for (const Ref<Renderer>& other : renderers)
-        if (other) other->color = *color;
+        if (other) other->SetColor(*color);
 }
 
 void Health::CreateRings() {

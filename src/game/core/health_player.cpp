@@ -10,9 +10,9 @@
 #include "game/meta/customization_manager.h"
 #include "game/meta/items/item_carriers.h"
 #include "game/meta/perks/perk.h"
-#include "game/player_gear/gun.h"
-#include "game/player_gear/player_inventory.h"
-#include "game/player_gear/sword.h"
+#include "game/player_gear/weapons/gun.h"
+#include "game/player_gear/inventory/player_inventory.h"
+#include "game/player_gear/weapons/sword.h"
 
 namespace Tavrisk {
 namespace {

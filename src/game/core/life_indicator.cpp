@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/render/camera.h"
-#include "engine/render/line_renderer.h"
+#include "engine/render/lines.h"
 
 namespace Tavrisk {
 namespace {
@@ -28,7 +28,7 @@ void Radial::DoRenderer() {
     if (!line || numSegments <= 0) return;
     const float share = std::min(visibleSegmentsPercentage, kFull) * static_cast<float>(visibleSegments) / kFull;
     const int segments = std::max(0, static_cast<int>(share));
-    line->worldSpace = false;
+    line->localSpace = true;
     line->points.clear();
     for (int i = 0; i <= segments; ++i) {
         const float angle = static_cast<float>(i) * 2 * kPi / static_cast<float>(numSegments);

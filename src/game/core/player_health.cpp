@@ -5,7 +5,7 @@
 #include "game/levels/pickups/score_manager.h"
 #include "game/meta/customization_manager.h"
 #include "game/meta/perks/perk.h"
-#include "game/player_gear/player_inventory.h"
+#include "game/player_gear/inventory/player_inventory.h"
 
 namespace Tavrisk {
 namespace {

@@ -18,9 +18,7 @@ std::string Utils::GetObjectPath(const Object& object) { return "/" + object.Pat
 
 bool Utils::IsPositionVisible(Vec3 position) {
     const Ref<Camera> camera = Camera::Main();
-    if (!camera) return false;
-    const Vec3 point = camera->WorldToViewport(position);
-    return point.x >= 0 && point.x <= 1 && point.y >= 0 && point.y <= 1 && point.z >= 0;
+    return camera && camera->Sees(position);
 }
 
 Ref<Health> Utils::GetClosestEnemyHealth(Ref<Health> curHealth, int minTeamId) {

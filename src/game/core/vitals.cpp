@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "engine/render/camera.h"
-#include "engine/render/particle_system.h"
+#include "engine/render/particles.h"
 #include "game/core/hud/status_bar.h"
 #include "game/core/hud_manager.h"
-#include "game/core/intro_loading_manager.h"
+#include "game/core/flow/intro_loading_manager.h"
 #include "game/meta/perks/perk.h"
 #include "game/meta/perks/perk_hud.h"
 #include "game/player_gear/camera/camera_follow.h"

@@ -11,7 +11,7 @@ class CheckpointStart : public Component {
 public:
     Ref<Health> playerHealth;
 
-    void Spawn(Health& health);
+    void Spawn(Ref<Health> health) { playerHealth = health; }
 };
 
 }  // namespace Tavrisk

@@ -1,6 +1,6 @@
 #include "game/meta/perks/perk.h"
 
-#include "engine/render/particle_system.h"
+#include "engine/render/particles.h"
 #include "game/core/health.h"
 
 namespace Tavrisk {
