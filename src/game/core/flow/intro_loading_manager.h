@@ -19,10 +19,9 @@ public:
     };
     static Shared& Statics() { return PerEngine<Shared>(); }
 
-    /// Goes through the boot scene, and opens `scene` inside the offline room.
+    /// Goes through the boot scene, which then opens `scene` inside the offline room. With "" it opens the home menu
+    /// or, for a new player, the intro: this is how the game starts.
     static void BootInto(const std::string& scene);
-    /// Starts the game: the boot scene, then the usual destination or, when it is not empty, `scene`.
-    static void StartGame(const std::string& scene = "");
 
     std::string defaultLevel = "Home";
     std::string introSceneName = "Intro_cutScene";

@@ -1,0 +1,16 @@
+#include "game/meta/items/item_carriers.h"
+
+namespace Tavrisk {
+namespace {
+const Register<Mask, Bracelet> types;
+}
+
+void Mask::Describe(Type<Mask>& type) { type.Base<PerkCarrier>().Fields<&Mask::hideEars>(); }
+
+void Mask::FitEars(Ref<Object> leftEar, Ref<Object> rightEar) const {
+    for (const Ref<Object>& ear : {leftEar, rightEar}) {
+        if (ear) ear->SetLocalScale(hideEars ? kZero : kOne);
+    }
+}
+
+}  // namespace Tavrisk
