@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "QUALITY_HEADER"
+#include "engine/render/lighting.h"
 #include "game/core/save_keys.h"
 #include "game/levels/level_manager.h"
 #include "game/player_gear/controls/controls_manager.h"
@@ -175,7 +175,7 @@ void DataManager::SaveQualityLevel() { SaveTopicKeys(SaveTopic::Quality, true); 
 
 void DataManager::ApplyQualityLevel() {
     const int chosen = Statics().qualityLevel;
-    SET_QUALITY(chosen == 0 ? 0 : chosen == 2 ? 3 : 1);
+    Graphics::SetQualityLevel(chosen == 0 ? 0 : chosen == 2 ? Graphics::kBestQuality : 1);
 }
 
 void DataManager::LoadSoundConfig() { LoadTopic(SaveTopic::Sound); }

@@ -162,7 +162,7 @@ void LevelManager::ShowLevelName(const std::string& name) {
 }
 
 void LevelManager::OpenScene(const std::string& name) {
-    RESTORE_TIME;
+    TimeManager::SetTimeScale(1);
     AfterHudFade([this, name] { OpenByTransitionRule(name); });
 }
 
@@ -175,7 +175,7 @@ void LevelManager::OpenScene(const std::string& name, Ref<Animator> anim, Ref<Im
 }
 
 void LevelManager::OpenSceneForced(const std::string& name) {
-    RESTORE_TIME;
+    TimeManager::SetTimeScale(1);
     OpenByTransitionRule(name);
 }
 
@@ -202,7 +202,7 @@ void LevelManager::OpenSceneAfterRoomExit(const std::string& name) {
 }
 
 void LevelManager::LeaveRoom() {
-    RESTORE_TIME;
+    TimeManager::SetTimeScale(1);
     Network::Current().LeaveRoom();
 }
 

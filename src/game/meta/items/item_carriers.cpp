@@ -13,4 +13,9 @@ void Mask::FitEars(Ref<Object> leftEar, Ref<Object> rightEar) const {
     }
 }
 
+void ReplaceOnBone(Ref<Object>& model, const TemplateId& source, Ref<Object> bone) {
+    if (model) model->Destroy();
+    model = bone ? InstantiateUnder(source, bone) : nullptr;
+}
+
 }  // namespace Tavrisk

@@ -18,4 +18,7 @@ public:
 /// Sits on a bracelet's template and carries its perks.
 class Bracelet : public PerkCarrier {};
 
+/// Destroys `model` and makes `source` on the bone in its place; it is left absent when either of those is unset.
+void ReplaceOnBone(Ref<Object>& model, const TemplateId& source, Ref<Object> bone);
+
 }  // namespace Tavrisk

@@ -106,7 +106,6 @@ private:
 
     bool IsOwnedHere() const;
     void SelectSuper(SuperCombo::SUPER_TYPE type);
-    void SpawnCurrentItems();
     void SpawnSword(const TemplateId& source);
     void SpawnGun(const TemplateId& source);
     void SpawnMask(const TemplateId& source);
