@@ -1,0 +1,157 @@
+#include "game/core/data_manager.h"
+#include "game/core/hud/hud_widgets.h"
+#include "game/core/time_manager.h"
+#include "game/levels/pickups/score_manager.h"
+#include "game/meta/perks/perk.h"
+#include "game/meta/perks/perk_hud.h"
+#include "level_fixture.h"
+
+namespace Tavrisk {
+namespace {
+
+class HudTest : public BareLevelTest {
+protected:
+    HudTest() { OpenLevel(); }
+
+    static std::vector<std::string> Numbers() {
+        std::vector<std::string> numbers;
+        for (const Ref<TextAnchor>& anchor : FindAll<TextAnchor>()) numbers.push_back(anchor->GetBelow<Text>()->text);
+        return numbers;
+    }
+    void Pause() {
+        Tap("PauseButton");
+        Wait(0.5f);
+    }
+    void TapPerk(int index) { Tap(hud->perkHUD->perkButtonInstances.at(index)->Self()); }
+};
+
+TEST_F(HudTest, PlayerNumbersOfOneColourMergeForAMomentAndThenGo) {
+    const Color red{1, 0, 0, 1};
+    hud->DisplayDamage(kZero, 2, red, true);
+    Wait(0.1f);
+    hud->DisplayDamage(kZero, 3, red, true);
+    Wait(0.15f);
+    hud->DisplayDamage(kZero, 1, red, true);
+    hud->DisplayDamage(kZero, 1000, kWhite, false);
+    hud->DisplayDamage(kZero, 4, red, true);
+    EXPECT_EQ(Numbers(), (std::vector<std::string>{"5", "1", "KILLED!", "4"}));
+    Wait(1);
+    EXPECT_TRUE(Numbers().empty());
+}
+
+TEST_F(HudTest, ABonusIsPaidOneAtATime) {
+    hud->AddMoneyBonus(3, "Combo");
+    EXPECT_EQ(hud->moneyBonusText->text, "3  ( Combo )");
+    EXPECT_EQ(ScoreManager::Statics().score, 1);
+    Wait(0.3f);
+    EXPECT_EQ(FindObject("Score/Label")->Get<Text>()->text, "3");
+}
+
+TEST_F(HudTest, ThePauseMenuStopsTimeChangesOptionsAndResumes) {
+    Pause();
+    EXPECT_EQ(Clock::Scale(), 0);
+    Tap("OptionsTab");
+    Tap("OptionsPage/High");
+    EXPECT_EQ(DataManager::Statics().qualityLevel, 2);
+    Tap("HelpTab");
+    Tap("HelpPage/Next");
+    EXPECT_EQ(FindObject("PageNumber")->Get<Text>()->text, "2/4");
+
+    Tap("Resume");
+    EXPECT_EQ(Clock::Scale(), 1);
+    EXPECT_FLOAT_EQ(Clock::PhysicsStep(), 0.02f);
+    Pause();
+    EXPECT_TRUE(hud->pausePages[0]->IsActive());
+    EXPECT_FALSE(FindObject("HelpPage"));
+}
+
+TEST_F(HudTest, ThePauseMenuRetriesAndQuits) {
+    Pause();
+    Tap("Restart");
+    Step(2);
+    EXPECT_FALSE(hud) << "the scene was loaded anew";
+    EXPECT_EQ(Clock::Scale(), 1);
+    Pause();
+    Tap("Quit");
+    EXPECT_TRUE(WaitUntil([&] { return engine->SceneName() == "Outside"; }, 2));
+    EXPECT_EQ(Clock::Scale(), 1);
+}
+
+TEST_F(HudTest, SlowMotionEasesBackInRealTime) {
+    TimeManager::Find()->DoSlowMotion();
+    Wait(1);
+    EXPECT_NEAR(Clock::Scale(), 0.55f, 0.01f);
+    Wait(1);
+    EXPECT_EQ(Clock::Scale(), 1);
+}
+
+TEST_F(HudTest, ACountdownTurnsRedAndEndsEvenWhenItLandsExactly) {
+    const Ref<TimeManager> time = TimeManager::Find();
+    int ends = 0;
+    time->onTimerEnd.Add(nullptr, [&] { ++ends; });
+    time->StartTimer(10);
+    Step();
+    EXPECT_EQ(hud->timerText->text, "10");
+    Wait(1.1f);
+    EXPECT_EQ(hud->timerText->text, "<color=red>9</color>");
+
+    time->duration = time->timer + Engine::kFrameTime;
+    Step(3);
+    EXPECT_EQ(ends, 1);
+}
+
+TEST_F(HudTest, ASpentPerkLeavesTheBarAndTheNextMovesUp) {
+    player->currentHealth = 1;
+    EXPECT_TRUE(player->AddPerk(CollectibleType::PERK_LIFE));
+    EXPECT_TRUE(player->AddPerk(CollectibleType::PERK_SHIELD));
+    EXPECT_FALSE(player->AddPerk(CollectibleType::PERK_SHIELD));
+    EXPECT_FALSE(player->AddPerk(CollectibleType::PERK_INVISIBLE));
+    Wait(0.5f);
+    const Ref<PerkButton> spent = hud->perkHUD->perkButtonInstances[0];
+    TapPerk(0);
+    Wait(5.1f);
+    EXPECT_EQ(player->currentHealth, 3);
+    EXPECT_FALSE(player->HasPerk(CollectibleType::PERK_LIFE));
+
+    const Ref<ShieldPerk> shield = player->Get<ShieldPerk>();
+    spent->OnClick();
+    EXPECT_FALSE(shield->started);
+    Wait(0.2f);
+    TapPerk(0);
+    EXPECT_TRUE(shield->started);
+    Wait(4);
+    player->ResetPerk(CollectibleType::PERK_SHIELD);
+    Wait(4);
+    EXPECT_TRUE(shield->started) << "a second pickup restarts it";
+}
+
+TEST_F(HudTest, DeathKeepsPerksAndButtonsInStep) {
+    player->AddPerk(CollectibleType::PERK_LIFE);
+    player->AddPerk(CollectibleType::PERK_SPEED);
+    Wait(0.5f);
+    TapPerk(0);
+    player->Kill();
+    Wait(1);
+    ASSERT_EQ(player->collectedPerks.size(), 1U);
+    TapPerk(0);
+    EXPECT_FALSE(player->Get<SpeedPerk>()->started);
+
+    player->Revive();
+    TapPerk(0);
+    EXPECT_TRUE(player->Get<SpeedPerk>()->started);
+}
+
+TEST_F(BareLevelTest, AGuestsPerkRunsOutOnItsOwnPeer) {
+    OpenRoom(2);
+    Open("BareOnline");
+    Step(6);
+    On(1);
+    const Ref<ShieldPerk> shield = GameManager::LocalPlayer<ShieldPerk>();
+    shield->duration = 0.2f;
+    shield->StartPerk();
+    Wait(0.3f);
+    EXPECT_FALSE(shield->started);
+}
+
+}  // namespace
+}  // namespace Tavrisk
