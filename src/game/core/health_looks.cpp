@@ -11,8 +11,8 @@ constexpr float kRingHeight = 0.1f;
 constexpr float kBreakEffectLife = 3;
 
 Ref<LifeIndicator> CreateRing(const TemplateId& ring, Object& actor) {
-    const Ref<Object> made =
-        Instantiate(ring, {.position = actor.Position() + kRingHeight * kUp, .rotation = actor.Rotation(), .parent = actor});
+    const Ref<Object> made = Instantiate(
+        ring, {.position = actor.Position() + kRingHeight * kUp, .rotation = actor.Rotation(), .parent = actor});
     return made ? made->Get<LifeIndicator>() : nullptr;
 }
 
@@ -60,7 +60,8 @@ void Health::RpcHealthSetMaterialColor(const std::vector<float>& colorArr) {
 
 void Health::CreateRings() {
     lifeIndicator = CreateRing(lifeIndicatorTemplate, Self());
-    if (hasArmor && currentArmorLife > 0 && !armorIndicator) armorIndicator = CreateRing(armorIndicatorTemplate, Self());
+    if (hasArmor && currentArmorLife > 0 && !armorIndicator)
+        armorIndicator = CreateRing(armorIndicatorTemplate, Self());
     if (armorIndicator) ActivateLifeIndicator(false);
 }
 

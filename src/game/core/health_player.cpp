@@ -10,8 +10,8 @@
 #include "game/meta/customization_manager.h"
 #include "game/meta/items/item_carriers.h"
 #include "game/meta/perks/perk.h"
-#include "game/player_gear/weapons/gun.h"
 #include "game/player_gear/inventory/player_inventory.h"
+#include "game/player_gear/weapons/gun.h"
 #include "game/player_gear/weapons/sword.h"
 
 namespace Tavrisk {
@@ -122,7 +122,8 @@ void Health::LoadFromInventory(Ref<Gun> gunAI, Ref<Sword> swordAI, Ref<Mask> mas
         const float base = baseGunDamage.Of(gunAI, static_cast<float>(gunAI->damage));
         gunAI->damage = static_cast<int>(Boosted(base, loadout.Bonus(PerkStat::Gun)));
     }
-    if (swordAI) swordAI->damage = Boosted(baseSwordDamage.Of(swordAI, swordAI->damage), loadout.Bonus(PerkStat::Sword));
+    if (swordAI)
+        swordAI->damage = Boosted(baseSwordDamage.Of(swordAI, swordAI->damage), loadout.Bonus(PerkStat::Sword));
     RaiseMaxima(*this, loadout);
     if (applyCheckpoint) Checkpoint::LoadHealthState(*this);
     RefreshStatusBars();

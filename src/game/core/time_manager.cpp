@@ -52,7 +52,8 @@ void TimeManager::CountDown() {
     const bool ended = timer >= duration;
     const int remaining = ended ? 0 : static_cast<int>(duration - timer + 1);
     if (const Ref<Text> text = TimerText())
-        text->text = remaining <= kLastSeconds ? fmt::format("<color=red>{}</color>", remaining) : std::to_string(remaining);
+        text->text =
+            remaining <= kLastSeconds ? fmt::format("<color=red>{}</color>", remaining) : std::to_string(remaining);
     if (ended) onTimerEnd();
 }
 

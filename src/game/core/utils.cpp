@@ -24,9 +24,10 @@ bool Utils::IsPositionVisible(Vec3 position) {
 Ref<Health> Utils::GetClosestEnemyHealth(Ref<Health> curHealth, int minTeamId) {
     if (!curHealth) return nullptr;
     const int ownTeam = curHealth->teamId;
-    return Nearest(std::views::values(GameManager::Statics().healths), curHealth->Position(), [&](const Health& candidate) {
-        return candidate.teamId != ownTeam && candidate.teamId >= minTeamId && candidate.IsAlive();
-    });
+    return Nearest(std::views::values(GameManager::Statics().healths), curHealth->Position(),
+                   [&](const Health& candidate) {
+                       return candidate.teamId != ownTeam && candidate.teamId >= minTeamId && candidate.IsAlive();
+                   });
 }
 
 Ref<Health> Utils::GetClosestEnemyHealthIfDead(Ref<Health> curTargetHealth, Ref<Health> curHealth) {

@@ -4,9 +4,9 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/particles.h"
+#include "game/core/flow/intro_loading_manager.h"
 #include "game/core/hud/status_bar.h"
 #include "game/core/hud_manager.h"
-#include "game/core/flow/intro_loading_manager.h"
 #include "game/meta/perks/perk.h"
 #include "game/meta/perks/perk_hud.h"
 #include "game/player_gear/camera/camera_follow.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/levels/level_id.h"
 #include "engine/scene/scene.h"
+#include "game/levels/level_id.h"
 
 namespace Tavrisk {
 

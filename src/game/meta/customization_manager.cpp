@@ -244,7 +244,8 @@ void CustomizationManager::RefreshComboIcons() {
     const IdList& selected = DataManager::CurrentCharacter().selectedComboIds;
     const std::array icons{curCombo1Icon, curCombo2Icon};
     for (std::size_t slot = 0; slot < std::min(icons.size(), selected.size()); ++slot) {
-        if (const auto combo = Statics().currentCharacter->GetCombo(selected[slot])) ShowSprite(icons[slot], combo->image);
+        if (const auto combo = Statics().currentCharacter->GetCombo(selected[slot]))
+            ShowSprite(icons[slot], combo->image);
     }
 }
 

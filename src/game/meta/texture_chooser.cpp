@@ -21,7 +21,8 @@ std::vector<LayerPixels> ReadLayers(const std::vector<TextureLayer>& layers) {
     for (const TextureLayer& layer : layers) {
         if (!layer.texture) continue;
         const Texture& source = *layer.texture;
-        read.push_back({source.Pixels(), source.Width(), source.Height(), layer.mergeType, layer.tintColor.WithAlpha(1)});
+        read.push_back(
+            {source.Pixels(), source.Width(), source.Height(), layer.mergeType, layer.tintColor.WithAlpha(1)});
     }
     return read;
 }

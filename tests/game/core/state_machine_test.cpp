@@ -68,7 +68,9 @@ protected:
         ScriptedState::Read();
         return machine;
     }
-    static ScriptedState& StateOf(Ref<StateMachine> machine, const char* id) { return *machine->Find(id).As<ScriptedState>(); }
+    static ScriptedState& StateOf(Ref<StateMachine> machine, const char* id) {
+        return *machine->Find(id).As<ScriptedState>();
+    }
 };
 
 TEST_F(StateMachineTest, TheFirstValidStateInAllowOrderWinsAfterParallelStatesHaveRun) {

@@ -52,7 +52,8 @@ void PlayerInventory::Describe(Type<PlayerInventory>& type) {
 }
 
 std::shared_ptr<CharWeapon> PlayerInventory::CurSword() {
-    return ForThisLevel(&FakeInventory::swordId, &CharacterInfo::weaponRight, Statics().curBonusSword, Chosen().curSword);
+    return ForThisLevel(&FakeInventory::swordId, &CharacterInfo::weaponRight, Statics().curBonusSword,
+                        Chosen().curSword);
 }
 
 std::shared_ptr<CharWeapon> PlayerInventory::CurGun() {
