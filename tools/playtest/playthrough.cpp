@@ -2,10 +2,14 @@
 
 #include <filesystem>
 
+#include "engine/content/content.h"
+#include "game/core/flow/intro_loading_manager.h"
+
 namespace Tavrisk {
 namespace {
 
 constexpr double kSecondsPerDay = 24 * 60 * 60;
+constexpr float kLongestBoot = 20;
 
 std::string MakeTemporaryFolder() {
     std::string path = std::filesystem::temp_directory_path() / "tavrisk-playtest-XXXXXX";
@@ -35,8 +39,13 @@ void Playthrough::Boot(const std::string& scene, double date) {
         const auto isInLine = [&](const std::string& text) { return line.find(text) != std::string::npos; };
         if (level == LogLevel::Error && std::ranges::none_of(expectedErrors, isInLine)) ++errors;
     });
-    engine->LoadScene(scene.empty() ? "IntroLoading" : scene);
+    IntroLoadingManager::BootInto(scene);
     Step();
+    if (scene.empty()) return;
+    if (!engine->GetContent().HasScene(scene)) throw PlaytestFailure("there is no scene " + scene);
+    if (!WaitUntil([&] { return engine->SceneName() == scene; }, kLongestBoot)) {
+        throw PlaytestFailure(fmt::format("the boot scene did not lead to {}", scene));
+    }
 }
 
 void Playthrough::Restart(const std::string& scene, double daysLater) {
