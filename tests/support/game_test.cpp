@@ -8,7 +8,8 @@ namespace Tavrisk {
 void GameTest::Boot(const std::string& scene) {
     IntroLoadingManager::BootInto(scene);
     Step();
-    ASSERT_TRUE(WaitUntil([&] { return Engine::Current().SceneName() == scene; })) << "the boot never reached " << scene;
+    ASSERT_TRUE(WaitUntil([&] { return Engine::Current().SceneName() == scene; }))
+        << "the boot never reached " << scene;
 }
 
 void GameTest::LoadWardrobe() {
