@@ -33,8 +33,7 @@ Playthrough::~Playthrough() {
 
 void Playthrough::Boot(const std::string& scene, double date) {
     engine = std::make_unique<Engine>(
-        Content::Shipped(),
-        Device{.seed = options.seed, .dataDir = options.dataDir, .server = options.server, .startDate = date});
+        content, Device{.seed = options.seed, .dataDir = options.dataDir, .server = options.server, .startDate = date});
     engine->logged.Add(nullptr, [this](LogLevel level, const std::string& line) {
         const auto isInLine = [&](const std::string& text) { return line.find(text) != std::string::npos; };
         if (level == LogLevel::Error && std::ranges::none_of(expectedErrors, isInLine)) ++errors;
@@ -67,6 +66,12 @@ bool Playthrough::WaitUntil(const std::function<bool()>& done, float seconds) {
         Step();
     }
     return true;
+}
+
+std::string Playthrough::DefineLevel(const Value& level) {
+    std::string name = fmt::format("LevelTrial{}", content.Names("levels").size());
+    content.Define("levels", ToJson(Value::Map{{name, level}}));
+    return name;
 }
 
 Object& Playthrough::Find(const std::string& name) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/content/content.h"
 #include "engine/scene/scene.h"
 
 namespace Tavrisk {
@@ -35,6 +36,9 @@ public:
     /// Quits and starts the game again on the same data, `daysLater` by the calendar.
     void Restart(const std::string& scene = {}, double daysLater = 0);
 
+    /// Adds a level to the content of this run, and answers its scene name.
+    std::string DefineLevel(const Value& level);
+
     /// A name, a path or "@player"; active objects come first. Throws when there is none.
     Object& Find(const std::string& name);
     /// Error lines so far, other than the expected ones.
@@ -45,6 +49,7 @@ private:
     void Boot(const std::string& scene, double date);
 
     PlaytestOptions options;
+    Content content{&Content::Shipped()};
     bool ownsDataDir = false;
     int errors = 0;
     std::vector<std::string> expectedErrors{"Tips are all over"};
