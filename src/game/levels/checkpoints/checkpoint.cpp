@@ -7,6 +7,7 @@
 #include "game/core/game_manager.h"
 #include "game/core/health.h"
 #include "game/core/hud_manager.h"
+#include "game/core/state_machine.h"
 #include "game/core/utils.h"
 #include "game/levels/level_manager.h"
 
