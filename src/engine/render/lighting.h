@@ -31,14 +31,14 @@ public:
     /// Overrides colours of the palette for the sky, the light and the sea.
     PaintNames colors;
     /// The way the sunlight travels.
-    Vec3 sunDirection{0.5F, -0.8F, 0.35F};
+    Vec3 sunDirection{0.45F, -0.8F, 0.42F};
     /// Metres from the camera at which haze begins, and at which it hides everything.
     float hazeStart = 45;
     float hazeEnd = 150;
     bool sea = true;
     float seaLevel = -4;
     /// Metres between ripples.
-    float rippleSize = 7;
+    float rippleSize = 5;
     /// 0 to 1: how far the sea shines by itself, as lava does.
     float seaGlow = 0;
     /// 0 to 1: how much of the sky they cover.

@@ -102,7 +102,7 @@ void main() {
     vec3 facing = WorldDirection(rows, normal.xyz);
     gl_Position = viewProjection * vec4(world, 1.0);
     baseColor = color * tints[int(extras.y)];
-    baseColor.rgb *= 0.93 + 0.07 * facing.y;
+    baseColor.rgb *= 0.95 + 0.05 * facing.y;
     float edgeOn = 1.0 - dot(facing, normalize(eye - world));
     lighting = vec4(dot(facing, towardsSun), rim * edgeOn * (0.75 + 0.25 * facing.y), max(glow, extras.z / 255.0), Haze(world));
     vec3 lifted = world + facing * (1.3 * shadowTexel) + towardsSun * (shadowTexel + shadowLift);
@@ -128,7 +128,7 @@ void main() {
     base *= mix(vec4(1.0), texture(image, imagePlace.xy), imagePlace.z);
 #endif
     float sunny = clamp((lighting.x - 0.06) * 11.0, 0.0, 1.0) * Sunlight(place.xyz);
-    vec3 light = mix(shadeColor, sunColor * (0.88 + 0.16 * lighting.x), sunny);
+    vec3 light = mix(shadeColor, sunColor * (0.93 + 0.11 * lighting.x), sunny);
 #if LAMPS
     for (int i = 0; i < MOST_LAMPS; ++i) {
         vec3 away = (worldPosition - lampPlaces[i].xyz) * lampPlaces[i].w;
@@ -139,7 +139,7 @@ void main() {
     vec3 color = base.rgb * mix(light, vec3(1.06), lighting.z);
     color += 0.16 * sunColor * clamp((lighting.y - 0.56) * 9.0, 0.0, 1.0);
     color = mix(color, flash.rgb, flash.a);
-    color = mix(color, waterColor * 0.8, clamp(0.4 - place.w * 0.16, 0.0, 0.4));
+    color *= mix(shadeColor, vec3(1.0), clamp(0.3 + place.w * 0.35, 0.0, 1.0));
     color = mix(color, foamColor, clamp((0.24 - place.w) * 30.0, 0.0, 1.0));
     float alpha = covering > 1.0 ? 1.0 : base.a;
     fragment = vec4(Hazed(color, lighting.w), min(covering, 1.0)) * alpha;
@@ -156,10 +156,10 @@ void main() {
     mat3x4 rows = JointRows();
     vec3 world = WorldPosition(rows);
     float height = (viewProjection * vec4(world, 1.0)).w * viewHeight;
-    float width = clamp(outlineWidth, height / 520.0, height / 130.0) * outlineBoost;
+    float width = clamp(outlineWidth, height / 400.0, height / 110.0) * outlineBoost;
     vec3 grown = WorldDirection(rows, outward.xyz);
     // Pushed back, it hides inside the model wherever two shapes meet.
-    world += (grown + normalize(world - eye) * 1.5 * length(grown)) * width;
+    world += (grown + normalize(world - eye) * 0.6 * length(grown)) * width;
     gl_Position = viewProjection * vec4(world, 1.0);
     vec3 ink = vec3(0.09, 0.06, 0.16) + color.rgb * color.rgb * 0.16;
     lineColor = Hazed(mix(ink, outlineColor.rgb, outlineColor.a), Haze(world));

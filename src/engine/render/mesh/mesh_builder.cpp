@@ -192,10 +192,9 @@ void CheckNested(const std::vector<Shape>& shapes, const PaintBox& outer, int de
 
 void AddShapes(Mesh& mesh, const std::vector<Shape>& shapes, int joint, const PaintBox& paints, MeshDetail detail) {
     Walk(shapes, {.paints = &paints}, [&](const Shape& shape, const Surroundings& around) {
-        const bool forShadow = detail == MeshDetail::Coarse;
-        if (forShadow && CastsNoShadow(shape, around)) return;
+        if (detail == MeshDetail::Coarse && CastsNoShadow(shape, around)) return;
         const bool block = shape.shape == ShapeKind::Box || shape.shape == ShapeKind::Cylinder;
-        if (block && shape.top.IsSet() && !forShadow) {
+        if (block && shape.top.IsSet()) {
             AddWithLid(mesh, shape, around, joint, detail);
         } else {
             ShapePainter(shape, around, joint).Add(mesh, detail);

@@ -11,6 +11,7 @@ namespace {
 constexpr float kQuarterTurn = glm::half_pi<float>();
 constexpr float kFullTurn = glm::two_pi<float>();
 constexpr int kMostSides = 48;
+constexpr float kLargeDiameter = 2.8F;
 /// Rows along a bent shape.
 constexpr int kBendRows = 4;
 /// A lathe's profile is smooth across corners whose normals are closer than this cosine.
@@ -27,7 +28,9 @@ float Share(int step, int steps) { return static_cast<float>(step) / static_cast
 
 int SidesFor(float diameter, int wanted, MeshDetail detail) {
     const float sides = wanted > 0 ? static_cast<float>(wanted) : std::max(6.0F, 3.5F + 9 * std::sqrt(diameter));
-    const float factor = detail == MeshDetail::Coarse ? 0.6F : detail == MeshDetail::Fine ? 2.0F : 1.0F;
+    // A large shape keeps its corners in the shadow map, where others would poke out and shade it in stripes.
+    const bool reduced = detail == MeshDetail::Coarse && diameter < kLargeDiameter;
+    const float factor = reduced ? 0.6F : detail == MeshDetail::Fine ? 2.0F : 1.0F;
     return std::clamp(2 * static_cast<int>(std::round(sides * factor / 2)), 4, kMostSides);
 }
 
@@ -75,8 +78,9 @@ void AddDisc(Surface& surface, const Shape& shape, float radius, float y, int si
     const bool plain = shape.pattern == Pattern::None;
     const int rings = plain ? 1 : std::clamp(static_cast<int>(std::round(radius / std::max(shape.cell, 0.05F))), 1, 32);
     for (int ring = 0; ring < rings; ++ring) {
+        const int sectors = std::min(sides, 6 * ring);
         for (int i = 0; i < sides; ++i) {
-            const int sector = ring == 0 ? 0 : 2 * ring < rings ? i / 2 : i;
+            const int sector = i * sectors / sides;
             const float shade = plain ? 1 : CellShade(shape.pattern, sector, ring);
             const auto corner = [&](int outwards, int around) {
                 const float angle = (0.5F - Share(i + around, sides)) * kFullTurn;
