@@ -15,14 +15,15 @@ protected:
     BareLevelTest() {
         Define("templates", R"({"bare_fighter": {"tag": "Player", "NetView": {}, "CapsuleCollider": {},
             "Health": {"isPlayer": true}, "LifePerk": {"image": "heart"}, "ShieldPerk": {"image": "shield"},
-            "SpeedPerk": {"image": "flash"}}})");
-        Define("scenes", R"({
-            "Bare": {"children": {
+            "SpeedPerk": {"image": "flash"}},
+            "bare_level": {"children": {
                 "Camera": {"position": [0, 0, -20], "Camera": {}},
                 "PlayerStart": {"position": [1, 0, 2], "rotation": [0, 90, 0]},
                 "Systems": {"extends": "level_systems", "with": {"player": "bare_fighter",
-                            "onQuit": [["tag:LevelManager", "LevelManager.OpenScene", "Outside"]]}}}},
-            "BareOnline": {"extends": "Bare", "children": {
+                            "onQuit": [["tag:LevelManager", "LevelManager.OpenScene", "Outside"]]}}}}})");
+        Define("scenes", R"({
+            "Bare": {"extends": "bare_level"},
+            "BareOnline": {"extends": "bare_level", "children": {
                 "First": {"position": [5, 0, 0]},
                 "Systems": {"children": {"GameManager": {"GameManager": {"onlineMode": true, "spawnPointsOnline": ["/First"]}}}}}},
             "Outside": {}})");
