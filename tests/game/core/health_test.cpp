@@ -15,7 +15,7 @@ namespace {
 class HealthTest : public RoomTest {
 protected:
     HealthTest() {
-        Define("templates", R"({"target": {"NetView": {}, "Model": {"shapes": [{"shape": "box", "size": [1]}]},
+        Define("templates", R"({"target": {"NetView": {}, "children": {"Body": {"Model": {}}},
             "Health": {"startingHealth": 8, "lifeIndicatorTemplate": "life_ring", "armorIndicatorTemplate": "armor_ring"}},
             "armoured": {"extends": "target", "Health": {"hasArmor": true, "startingArmorLife": 2, "armorPieces": ["Helmet"]},
                          "children": {"Helmet": {}}}})");
