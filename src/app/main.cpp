@@ -6,13 +6,13 @@
 #include "engine/audio/audio_output.h"
 #include "engine/content/content.h"
 #include "engine/render/display.h"
+#include "game/core/flow/intro_loading_manager.h"
 
 namespace Tavrisk {
 namespace {
 
 using Timer = std::chrono::steady_clock;
 
-constexpr const char* kBootScene = "IntroLoading";
 constexpr auto kFrame = std::chrono::nanoseconds(std::chrono::seconds(1)) / 60;
 /// A frame may run this early, so that a 60 Hz screen with a little jitter still gets exactly one for each picture.
 constexpr auto kSlack = kFrame / 4;
@@ -26,7 +26,7 @@ class App {
 public:
     explicit App(const AppOptions& options)
         : window(options.size, options.fullscreen), engine(Content::Shipped(), DescribeDevice(options)) {
-        engine.LoadScene(options.scene.empty() ? kBootScene : options.scene);
+        IntroLoadingManager::BootInto(options.scene);
     }
 
     void Run() {

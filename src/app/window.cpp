@@ -26,6 +26,8 @@ Window::Video::Video() {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // Looking for a compositor that cannot be there would only print complaints of its own.
+    if (!SDL_getenv("WAYLAND_DISPLAY") && !SDL_getenv("XDG_RUNTIME_DIR")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) Fail("there is no display");
     // Without a display SDL falls back on a driver that shows nothing; that is of use only when asked for.
     const std::string_view driver = SDL_GetCurrentVideoDriver();

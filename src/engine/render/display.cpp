@@ -12,9 +12,9 @@ namespace Tavrisk {
 namespace {
 
 constexpr std::array<DrawEffort, Graphics::kBestQuality + 1> kEfforts{{
-    {.resolution = 0.7F},
-    {.shadowMapSize = 2048, .smoothEdges = true, .lamps = true, .fineAbove = 0.16F},
-    {.shadowMapSize = 2048, .smoothEdges = true, .lamps = true, .fineAbove = 0.08F},
+    {.resolution = 0.8F},
+    {.shadowMapSize = 2048, .smoothEdges = true, .lamps = true, .fineAbove = 0.25F},
+    {.shadowMapSize = 2048, .smoothEdges = true, .lamps = true, .fineAbove = 0.12F},
     {.shadowMapSize = 4096, .smoothEdges = true, .lamps = true, .fineAbove = 0},
 }};
 constexpr DrawEffort kFrugalEffort{.shadowMapSize = 1024, .lamps = true, .fineAbove = 0.25F};

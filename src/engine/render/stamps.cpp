@@ -101,10 +101,15 @@ Color SampleStamp(Stamp stamp, Vec2 point) {
         case Stamp::Beam: return kWhite.WithAlpha(Clamp01(2 - 2 * std::abs(point.x)) * Clamp01(1 - point.y * point.y));
         case Stamp::Bubble: {
             const float shine = Inside(Stroke(point, {-0.55F, 0.3F}, {-0.3F, 0.55F}, 0.1F, 0.1F));
-            return kWhite.WithAlpha(solid * std::max(shine, 0.12F + 0.8F * std::pow(radius, 6.0F)));
+            return kWhite.WithAlpha(solid * std::max(shine, 0.22F + std::pow(radius, 5.0F)));
         }
         case Stamp::Puff:
             return Lerp(Color{0.8F, 0.8F, 0.88F}, kWhite, Inside(Cloud(point - Vec2(-0.12F, 0.22F)))).WithAlpha(solid);
+        case Stamp::Star:
+        case Stamp::Plus:
+        case Stamp::Heart:
+        case Stamp::Chevron:  // A darker rim keeps them readable on bright ground.
+            return Lerp(Color{0.8F, 0.62F, 0.6F}, kWhite, Inside(Outline(stamp, point) + 0.1F)).WithAlpha(solid);
         case Stamp::Leaf: return (point.x > 0 ? Color{0.82F, 0.82F, 0.82F} : kWhite).WithAlpha(solid);
         case Stamp::Hexagon: return kWhite.WithAlpha(solid - 0.6F * Inside(Outline(stamp, point) + 0.14F));
         default: return kWhite.WithAlpha(solid);

@@ -14,6 +14,8 @@ constexpr float kFlashStrength = 0.8F;
 /// An actor's shadow is looked up this many metres nearer the sun, so that its hat does not blot its face.
 constexpr float kActorShadowLift = 0.7F;
 constexpr float kColoredOutlineBoost = 1.8F;
+/// The light that a lamp of intensity 1 adds at its centre, where full sunlight is 1.
+constexpr float kLampStrength = 0.35F;
 constexpr float kSeaReach = 1000;
 constexpr Color kRoundShadow{0.1F, 0.1F, 0.3F, 0.28F};
 const Material kPlainMaterial;
@@ -67,7 +69,7 @@ struct LampSet {
                 continue;
             if (!frustum.Touches(Bounds::Around(place, Vec3(lamp->range)))) continue;
             places[count] = {place, 1 / lamp->range};
-            colors[count++] = lamp->color.ToVec4() * lamp->intensity / 2.0F;
+            colors[count++] = lamp->color.ToVec4() * lamp->intensity * kLampStrength;
         }
     }
 };
