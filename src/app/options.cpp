@@ -52,7 +52,7 @@ std::variant<AppOptions, int> ParseOptions(int argc, char** argv) {
     CLI::App app("Tavrisk: a rabbit, a sword, a gun and a great many cats.", "tavrisk");
     app.set_version_flag("--version", "tavrisk " TAVRISK_VERSION);
     app.add_option("--data-dir", options.dataDir, "Where saves are kept")->type_name("DIR");
-    app.add_option("--scene", options.scene, "Opens this scene")->type_name("NAME");
+    app.add_option("--scene", options.scene, "Boots, then opens this scene in the offline room")->type_name("NAME");
     app.add_option("--server", options.server, "The online server, HOST or HOST:PORT")->type_name("HOST");
     app.add_option_function<std::string>(
            "--size", [&](const std::string& text) { options.size = ParseSize(text); }, "The window's size")

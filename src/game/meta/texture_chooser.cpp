@@ -73,8 +73,13 @@ void TextureChooser::OnStart() {
     }
 }
 
-void TextureChooser::Build() {
+void TextureChooser::AbandonBuild() {
     StopRoutine<&TextureChooser::MakeTexture>();
+    building = false;
+}
+
+void TextureChooser::Build() {
+    AbandonBuild();
     building = !layers.empty() && layers.front().texture;
     if (building) StartRoutine<&TextureChooser::MakeTexture>();
 }

@@ -34,6 +34,7 @@ public:
 
     /// Starts a build, abandoning one that is running.
     void Build();
+    void AbandonBuild();
     void SetTexture(const TextureRef& newTex);
     /// Null when there is no such layer.
     TextureLayer* LayerAt(int index) { return index >= 0 && index < std::ssize(layers) ? &layers[index] : nullptr; }

@@ -65,7 +65,8 @@ TEST_F(SaveTest, ProgressIsStoredUnderItsKeysAndSurvivesARestart) {
                                        {"level_25.5_goal_1", 0},
                                        {"level_25.5_goal_2", 1}};
     for (const auto& [key, value] : expected) EXPECT_TRUE(Store().HasKey(key) && Store().All().at(key) == value) << key;
-    EXPECT_FALSE(Store().HasKey("chest_goal_lvl") || Store().HasKey("SOUND_ENABLED") || Store().HasKey("level_converted"));
+    EXPECT_FALSE(Store().HasKey("chest_goal_lvl") || Store().HasKey("SOUND_ENABLED") ||
+                 Store().HasKey("level_converted"));
 
     EXPECT_EQ(DataManager::CurrentCharacter().unlockedGunIds, (IdList{"cork", "twin"}));
     EXPECT_EQ(Data().money, 420);

@@ -24,12 +24,12 @@ public:
 
 class StartUpTest : public GameTest {
 protected:
-    /// Starts the game, and answers the scene that the boot scene asks for, without loading it.
+    /// Starts the game, and answers the scene that the boot scene leads to.
     std::string Start() {
         IntroLoadingManager::BootInto("");
         Step();
-        EXPECT_TRUE(WaitUntil([&] { return !engine->RequestedScene().empty(); }));
-        return engine->RequestedScene();
+        EXPECT_TRUE(WaitUntil([&] { return engine->SceneName() != IntroLoadingManager::loadingScene; }));
+        return engine->SceneName();
     }
     void Tap(std::string_view name) { EXPECT_TRUE(TouchDriver(*engine).Tap(*FindObject(name))) << name; }
 };

@@ -58,7 +58,8 @@ TEST_F(LevelManagerTest, ARebuiltCatalogueReadsTheStoreAndLeavesHeldLevelsAlive)
     PerEngine<Preferences>().SetInt("level_10.5_completed", 1);
     EXPECT_FALSE(LevelManager::IsLevelCompleted(10.5f));
     Levels().initializedLevels = false;
-    const Ref<Object> checker = Spawn(R"({"LevelStatusChecker": {"levelId": 10.5, "onLevelCompleted": [[".", "SetActive", false]]}})");
+    const Ref<Object> checker =
+        Spawn(R"({"LevelStatusChecker": {"levelId": 10.5, "onLevelCompleted": [[".", "SetActive", false]]}})");
     Step();
     EXPECT_FALSE(checker->IsActive());
     EXPECT_EQ(Levels().currentLevel->sceneName, "Level1_1_Part2");

@@ -11,7 +11,8 @@ namespace {
 class CustomizationTest : public EngineTest {
 protected:
     void OpenScreen() {
-        screen = Spawn(R"({"extends": "fighter_display", "CustomizationManager": {"noUI": false}})")->Get<CustomizationManager>();
+        screen = Spawn(R"({"extends": "fighter_display", "CustomizationManager": {"noUI": false}})")
+                     ->Get<CustomizationManager>();
         fighter = Worn().currentCharacter;
     }
     static CustomizationManager::Shared& Worn() { return CustomizationManager::Statics(); }
@@ -132,11 +133,14 @@ TEST_F(CustomizationTest, EveryItemCanBeReachedAndEveryPerkHasABadge) {
 class TextureChooserTest : public EngineTest {
 protected:
     TextureChooserTest() {
-        Define("textures", R"({"t_white": {"size": [21, 1], "color": "#ffffff"}, "t_grey": {"size": [21, 1], "color": [0.4, 0.4, 0.4, 1]},
+        Define(
+            "textures",
+            R"({"t_white": {"size": [21, 1], "color": "#ffffff"}, "t_grey": {"size": [21, 1], "color": [0.4, 0.4, 0.4, 1]},
                                "t_veil": {"size": [21, 1], "color": [1, 1, 1, 0.4]}})");
     }
     Ref<TextureChooser> Make(const std::string& fields) {
-        return Spawn(R"({"Model": {}, "TextureChooser": {"buildAtLaunch": false, )" + fields + "}}")->Get<TextureChooser>();
+        return Spawn(R"({"Model": {}, "TextureChooser": {"buildAtLaunch": false, )" + fields + "}}")
+            ->Get<TextureChooser>();
     }
 };
 
@@ -146,7 +150,8 @@ TEST_F(TextureChooserTest, LayersBlendByTheirOwnFormulas) {
         {R"({"texture": "t_veil"})", {0.4f, 0.4f, 0.4f, 0.16f}},
         {R"({"texture": "t_grey"}, {"texture": "t_veil"})", {0.64f, 0.64f, 0.64f, 0.76f}},
         {R"({"texture": "t_grey"}, {"texture": "t_grey", "mergeType": "MULTIPLY"})", {0.16f, 0.16f, 0.16f, 1}},
-        {R"({"texture": "t_white", "tintColor": "#ff0000"}, {"texture": "t_grey", "mergeType": "MULTIPLY"})", {0.4f, 0.4f, 0.4f, 1}},
+        {R"({"texture": "t_white", "tintColor": "#ff0000"}, {"texture": "t_grey", "mergeType": "MULTIPLY"})",
+         {0.4f, 0.4f, 0.4f, 1}},
     };
     for (const auto& [layers, expected] : cases) {
         const Ref<TextureChooser> chooser = Make(fmt::format(R"("layers": [{}])", layers));

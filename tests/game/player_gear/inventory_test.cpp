@@ -20,10 +20,10 @@ protected:
             "PlayerInventory": {"swordHandBone": "SwordBone", "gunHandBone": "GunBone", "maskBone": "MaskBone",
                                 "leftEarBone": "EarL", "rightEarBone": "EarR", "braceletBone": "BraceletBone"}}})");
         Define("scenes", R"({
-            "Armoury": {"children": {"Start": {},
-                "Manager": {"NetView": {}, "GameManager": {"playerTemplate": "armed_dummy", "spwanPoint": "Start"}}}},
-            "Trial": {"extends": "Armoury", "children": {"Manager": {"GameManager": {"overrideInventory": true,
-                "levelInventory": {"swordId": "carrot", "gunId": "missing", "healthLevel": 6}}}}}})");
+            "Armoury": {"extends": "level_systems", "with": {"player": "armed_dummy"}, "children": {"PlayerStart": {}}},
+            "Trial": {"extends": "level_systems", "with": {"player": "armed_dummy"}, "children": {"PlayerStart": {},
+                "GameManager": {"GameManager": {"overrideInventory": true,
+                    "levelInventory": {"swordId": "carrot", "gunId": "missing", "healthLevel": 6}}}}}})");
     }
     static Ref<PlayerInventory> Inventory() { return GameManager::LocalPlayer<PlayerInventory>(); }
     static CharacterInfo& Catalogue() { return *CustomizationManager::Statics().currentCharacter; }

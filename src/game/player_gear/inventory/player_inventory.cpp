@@ -226,7 +226,10 @@ void PlayerInventory::LoadHealth(bool applyCheckpoint) {
 
 void PlayerInventory::WearCurrentTexture() {
     const Ref<TextureChooser> body = GetBelow<TextureChooser>(true);
-    if (body && Chosen().curTexture) body->SetTexture(Chosen().curTexture);
+    if (!body || !Chosen().curTexture) return;
+    // A build begun at launch would end by painting the template's colours over the player's.
+    body->AbandonBuild();
+    body->SetTexture(Chosen().curTexture);
 }
 
 }  // namespace Tavrisk
