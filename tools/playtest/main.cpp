@@ -1,7 +1,9 @@
 #include <CLI/CLI.hpp>
 #include <fstream>
 #include <iostream>
+#include <thread>
 
+#include "playtest/campaign.h"
 #include "playtest/census.h"
 #include "playtest/monkey.h"
 #include "playtest/script.h"
@@ -27,6 +29,17 @@ bool Run(const std::string& file, const PlaytestOptions& options) {
     std::ifstream script(file);
     if (!script) throw PlaytestFailure("cannot read " + file);
     return RunScript(script, file, options);
+}
+
+/// The levels with those codes; all of them for no code.
+std::vector<LevelId> LevelsNamed(const std::vector<std::string>& codes) {
+    const std::vector<LevelId> playable = PlayableLevels();
+    std::vector<LevelId> levels;
+    for (const std::string& code : codes) {
+        levels.push_back(LevelId::FromCode(code));
+        if (std::ranges::count(playable, levels.back()) == 0) throw PlaytestFailure("there is no level " + code);
+    }
+    return codes.empty() ? playable : levels;
 }
 
 bool Monkey(int frames, const PlaytestOptions& options) {
@@ -56,6 +69,21 @@ int main(int argc, char** argv) {
     run->add_option("FILE", file, "The script, or - for standard input")->required();
     run->add_option("--scene", options.scene, "Boots, then opens this scene in the offline room");
     run->callback([&] { passed = Run(file, options); });
+
+    std::vector<std::string> codes;
+    int jobs = static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
+    std::string shots;
+    CLI::App* level = app.add_subcommand("level", "Has the autopilot play levels");
+    CLI::Option_group* which = level->add_option_group("levels");
+    which->add_option("CODE", codes, "Such as 1-3");
+    which->add_flag("--all", "The whole campaign");
+    which->require_option(1);
+    level->add_option("--jobs", jobs, "Levels played at once")->check(CLI::PositiveNumber);
+    level->add_option("--shots", shots, "A folder for a picture of every room");
+    level->callback([&] {
+        SetConsoleLogLevel(LogLevel::Warning);
+        passed = PlayLevels(LevelsNamed(codes), options, jobs, shots);
+    });
 
     int frames = 0;
     CLI::App* monkey = app.add_subcommand("monkey", "Touches the screen at random");

@@ -10,6 +10,7 @@ namespace {
 
 /// A walk that comes no nearer for this long, fights and dialogs not counted, is stuck.
 constexpr int kPatienceFrames = 25 * 60;
+constexpr int kFramesBeforeView = 100;
 
 using Reflex = std::pair<int, void (*)(Pilot&)>;
 
@@ -81,7 +82,7 @@ void Pilot::PlayScene() {
         const Ref<Object> exit = room ? ExitOf(*room) : nullptr;
         if (!exit) continue;
         if (!WaitUntil([] { return bool(Fighter()); }, 60)) Stuck("there is no fighter");
-        if (onRoom) onRoom(*room);
+        viewFrame = Clock::Frame() + kFramesBeforeView;
         RunTasks(*room);
         WalkTo(exit->Position(), 1.2f);
     }
@@ -98,6 +99,7 @@ void Pilot::RunTasks(Object& room) {
 
 void Pilot::RunFrame() {
     game.Step();
+    if (onView && Clock::Frame() == viewFrame) onView();
     if (isDone && isDone()) throw Finished();
     if (std::exchange(sceneChanged, false)) throw SceneChanged();
     if (isDone && Clock::Frame() > lastFrame) Stuck("out of time");

@@ -52,8 +52,8 @@ public:
 
     Playthrough& game;
     TouchDriver touch;
-    /// Called on entering each room, for instance to take a picture.
-    std::function<void(const Object& room)> onRoom;
+    /// Called once in each room, when the fighter is well inside it: the moment for a picture.
+    std::function<void()> onView;
 
 private:
     struct Finished {};
@@ -66,6 +66,7 @@ private:
     Ref<Object> listener;
     std::function<bool()> isDone;
     std::int64_t lastFrame = 0;
+    std::int64_t viewFrame = -1;
     bool sceneChanged = false;
     /// Only reflexes more urgent than the one that is running may cut in.
     int urgency = 0;
