@@ -76,7 +76,7 @@ int main(int argc, char** argv) {
     CLI::App* level = app.add_subcommand("level", "Has the autopilot play levels");
     CLI::Option_group* which = level->add_option_group("levels");
     which->add_option("CODE", codes, "Such as 1-3");
-    which->add_flag("--all", "The whole campaign");
+    which->add_flag("--all")->description("The whole campaign");
     which->require_option(1);
     level->add_option("--jobs", jobs, "Levels played at once")->check(CLI::PositiveNumber);
     level->add_option("--shots", shots, "A folder for a picture of every room");

@@ -32,7 +32,7 @@ void Spend(int& gems) {
         OfferNext(character.weaponRight, save.unlockedSwordIds, save.swordId, offers);
         OfferNext(character.weaponLeft, save.unlockedGunIds, save.gunId, offers);
         if (character.defaultHealth + save.healthUpgradeCount < character.maxHealth) {
-            const int price = FindItem(catalogue.upgrades, "health")->cost * (save.healthUpgradeCount + 1);
+            const int price = FindItem(catalogue.upgrades, "health")->cost * std::max(1, 2 * save.healthUpgradeCount);
             offers.push_back({price, [&] { ++save.healthUpgradeCount; }});
         }
         const auto cheapest = std::ranges::min_element(offers, {}, &Offer::price);
