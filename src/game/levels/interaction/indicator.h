@@ -44,14 +44,16 @@ public:
 protected:
     void OnStart() override { DisplayIndicator(); }
     void OnLateFrame() override { DisplayIndicator(); }
-    void OnDisable() override;
+    /// A widget left behind would hang on the screen.
+    void OnDisable() override { RemoveWidget(); }
 
 private:
     void CreateWidget();
+    void RemoveWidget();
     void OnClicked();
 };
 
-/// An indicator whose widget's image is a radial countdown.
+/// An indicator whose widget's first image is a radial countdown.
 class IndicatorTimer : public Indicator {
 public:
     float maxTimer = 0;
