@@ -1,7 +1,5 @@
 #pragma once
 
-#include <map>
-
 #include "engine/input/gestures.h"
 #include "engine/net/net_component.h"
 
