@@ -130,7 +130,8 @@ void CameraFollow::ShakeStop() {
 void CameraFollow::StepShake() {
     Self().Move(Random().InSphere() * shake_intensity);
     Quat shaken = origin.rotation;
-    for (int i = 0; i < Quat::length(); ++i) shaken[i] += Random().Range(-shake_intensity, shake_intensity) * kShakeTurn;
+    for (int i = 0; i < Quat::length(); ++i)
+        shaken[i] += Random().Range(-shake_intensity, shake_intensity) * kShakeTurn;
     Self().SetRotation(glm::normalize(shaken));
 
     shake_intensity -= shake_decay;

@@ -11,8 +11,8 @@ constexpr int kStrictCircles = 11;
 constexpr float kLooseCirclePadding = 0.05f;
 constexpr float kCrossPadding = 0.03f;
 
-constexpr ShapeImage kBoxyCircle{{0x7FFF, 0x7FFF, 0x7003, 0x7003, 0x7003, 0x7003, 0x7003, 0x7007, 0x7007, 0x7007, 0x7007,
-                                  0xFFFF, 0xFFFF, 0xFFFF, 0x000F, 0x000F}};
+constexpr ShapeImage kBoxyCircle{{0x7FFF, 0x7FFF, 0x7003, 0x7003, 0x7003, 0x7003, 0x7003, 0x7007, 0x7007, 0x7007,
+                                  0x7007, 0xFFFF, 0xFFFF, 0xFFFF, 0x000F, 0x000F}};
 constexpr ShapeImage kRoundCircle{{0x3FFC, 0x7FFE, 0x781F, 0xF00F, 0xF007, 0xE003, 0xC003, 0xC003, 0xC003, 0xE003,
                                    0xF007, 0xF00F, 0x781F, 0x7F3E, 0x3FFE, 0x3FFC}};
 constexpr ShapeImage kEvenCross{{0xF01F, 0xF81F, 0x7C3C, 0x3E7C, 0x1FF8, 0x0FF0, 0x07E0, 0x07E0, 0x0FF0, 0x1FF8, 0x3E7C,
@@ -46,7 +46,8 @@ ShapeImage Cross(int variant) {
 NamedImages DrawImages() {
     NamedImages images;
     for (int variant = 0; variant < kImagesPerShape; ++variant)
-        images.emplace_back(Circle(variant), "Circle").first.padding = variant < kStrictCircles ? 0 : kLooseCirclePadding;
+        images.emplace_back(Circle(variant), "Circle").first.padding =
+            variant < kStrictCircles ? 0 : kLooseCirclePadding;
     for (int variant = 0; variant < kImagesPerShape; ++variant)
         images.emplace_back(Cross(variant), "X").first.padding = kCrossPadding;
     return images;

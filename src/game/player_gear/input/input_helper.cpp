@@ -59,8 +59,13 @@ void TapEventManager::DoubleTap() {
 }
 
 Touch TouchCreator::Create() const {
-    return {.fingerId = fingerId, .phase = phase, .position = position, .deltaPosition = deltaPosition,
-            .startPosition = rawPosition, .age = deltaTime, .tapCount = tapCount};
+    return {.fingerId = fingerId,
+            .phase = phase,
+            .position = position,
+            .deltaPosition = deltaPosition,
+            .startPosition = rawPosition,
+            .age = deltaTime,
+            .tapCount = tapCount};
 }
 
 }  // namespace Tavrisk
