@@ -148,7 +148,7 @@ void LevelManager::ResetLevelInfo() {
 void LevelManager::AddEnemyKill() { ++Statics().enemiesKilled; }
 
 void LevelManager::KillAllEnemies() {
-    if (const auto battle = BattleManager::Statics().currentBattleManager) battle->Call("KillAll");
+    if (const auto battle = BattleManager::Statics().currentBattleManager) battle->KillAll();
 }
 
 void LevelManager::ShowLevelName() { ShowLevelName(levelName); }
