@@ -7,7 +7,6 @@
 #include "game/core/health.h"
 #include "game/core/state_machine.h"
 #include "game/core/utils.h"
-#include "game/enemies/standard/arrival_states.h"
 #include "game/player_gear/camera/camera_follow.h"
 
 namespace Tavrisk {
@@ -27,7 +26,8 @@ void CapsuleSpawner::Describe(Type<CapsuleSpawner>& type) {
     using T = CapsuleSpawner;
     type.Fields<&T::speed, &T::timeBeforeStopFlame, &T::shakeIntensity, &T::capsule, &T::capsuleDoor>()
         .Fields<&T::enemyTemplate, &T::flameFXTemplate, &T::explosionFXTemplate, &T::reactorTransform>()
-        .Fields<&T::hookTransform, &T::targetTransform, &T::bricks, &T::spawnTransform, &T::crashed, &T::readyToSpawn>();
+        .Fields<&T::hookTransform, &T::targetTransform, &T::bricks, &T::spawnTransform, &T::crashed,
+                &T::readyToSpawn>();
 }
 
 void CapsuleSpawner::Launch(const TemplateId& capsuleTemplate, Vec3 position, const TemplateId& passenger,
@@ -81,7 +81,6 @@ void CapsuleSpawner::Crash() {
     if (const Ref<AudioSource> audioSource = Get<AudioSource>()) audioSource->Play();
     Instantiate(explosionFXTemplate, Position(), Rotation());
     Utils::SetActive(bricks, true);
-    CameraFollow::ShakeMain(shakeIntensity);
     crashTime = 0;
     crashed = true;
 }
@@ -104,11 +103,6 @@ void CapsuleSpawner::Open() {
 void CapsuleSpawner::Release() {
     if (!enemy) return;
     enemy->Unparent();
-    const Ref<State_E_Enter_Jump> jump = enemy->Get<State_E_Enter_Jump>();
-    // A blast may have killed it inside.
-    if (!jump || (jump->health && !jump->health->IsAlive())) return;
-    jump->endTransform = spawnTransform;
-    jump->Set();
 }
 
 }  // namespace Tavrisk

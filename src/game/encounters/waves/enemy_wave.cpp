@@ -9,8 +9,6 @@
 #include "game/encounters/spawners/capsule_spawner.h"
 #include "game/encounters/waves/boss_hud.h"
 #include "game/encounters/waves/camera_targets.h"
-#include "game/enemies/standard/arrival_states.h"
-#include "game/player/gun/state_mc_shoot.h"
 
 namespace Tavrisk {
 namespace {
@@ -24,12 +22,7 @@ void EnterOnce(const Health& enemy, std::string_view stateClass) {
 }
 
 void PlayIntro(Object& enemy, const std::string& animation) {
-    if (const Ref<State_E_Enter> enter = enemy.Get<State_E_Enter>()) {
-        enter->animName = animation;
-        enter->lookAtObject = GameManager::LocalPlayerObject();
-        if (const Ref<StateMachine> machine = enemy.Get<StateMachine>()) machine->pendingStateId = "State_E_Enter";
-        enter->OnEnter();
-    } else if (const Ref<Animator> animator = enemy.Get<Animator>()) {
+    if (const Ref<Animator> animator = enemy.Get<Animator>()) {
         animator->Play(animation);
     }
 }
@@ -154,9 +147,7 @@ void EnemyWave::Appear(const std::shared_ptr<EnemySpawn>& entry, const TemplateI
 }
 
 void EnemyWave::AimAtFirst(Health& health) {
-    const Ref<State_MC_Shoot> shoot = targetAquired ? nullptr : GameManager::LocalPlayer<State_MC_Shoot>();
-    if (!shoot) return;
-    shoot->targetedHealth = health;
+    (void)health;
     targetAquired = true;
 }
 
