@@ -1,5 +1,7 @@
 #include "game/levels/pickups/collectible.h"
 
+#include <ranges>
+
 #include "engine/animation/animator.h"
 #include "engine/net/net_view.h"
 #include "engine/net/network.h"
