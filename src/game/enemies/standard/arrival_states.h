@@ -30,16 +30,14 @@ public:
     Ref<Object> endTransform;
     float durationJump = 0.4f;
 
+    void OnEnter() override;
+    void OnExit() override;
     void RpcPlayJump(float normalizedTime);
     void RpcPlayWalk_Jump();
 
     static void Describe(Type<State_E_Enter_Jump>& type);
 
-protected:
-    void PostStart() override;
-
 private:
-    Routine AwaitJumps();
     Routine CurveJump(float duration);
 };
 
