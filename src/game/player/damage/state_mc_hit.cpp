@@ -5,7 +5,7 @@
 #include "game/core/health.h"
 #include "game/core/hud/hud_widgets.h"
 #include "game/core/hud_manager.h"
-#include "game/core/stun_look.h"
+#include "game/enemies/shared/stun_look.h"
 #include "game/core/utils.h"
 #include "game/levels/level_manager.h"
 #include "game/meta/perks/perk.h"
@@ -31,12 +31,13 @@ bool HurtState::IsShielded(DamageType type) const {
 }
 
 void HurtState::ShowDamage(int amount) const {
-    if (IsMine() && amount > 0) {
+    if (!IsMine()) return;
+    if (amount > 0) {
         if (const Ref<HUDManager> hud = HUDManager::Find()) hud->DisplayDamage(Position(), amount, kHurt, true);
         if (const Ref<DamageImage> flash = DamageImage::Find()) flash->Flash();
     }
-    // This call reaches every peer by itself: were each copy to make it, the number would add up several times.
-    if (IsMine()) HUDManager::DisplayDamageNetwork(ViewId(), Position(), amount, amount > 0 ? kHurt : kUnhurt, true);
+    // This reaches the other peers by itself: were each copy to call it, they would show the number several times.
+    HUDManager::DisplayDamageNetwork(ViewId(), Position(), amount, amount > 0 ? kHurt : kUnhurt, true);
 }
 
 void State_MC_Hit::Describe(Type<State_MC_Hit>& type) {
@@ -100,7 +101,6 @@ void State_MC_Stunned::Describe(Type<State_MC_Stunned>& type) {
 
 void State_MC_Stunned::OnInit() {
     serverOnly = true;
-    look = StunLook::Of(Self());
     AllowEach({"State_MC_Death", "State_MC_Dash"});
 }
 
@@ -120,10 +120,6 @@ void State_MC_Stunned::OnExit() {
     health->Damaged.RemoveAll(this);
 }
 
-void State_MC_Stunned::OnFrame() {
-    if (IsCurrent()) look->Slide();
-}
-
 void State_MC_Stunned::TakeDamage(const Hit& hit) { CmdTakeDamage(hit.amount, hit.effect, hit.type); }
 
 void State_MC_Stunned::CmdTakeDamage(int amount, Vec3 effect, DamageType damageType) {
@@ -134,12 +130,9 @@ void State_MC_Stunned::CmdTakeDamage(int amount, Vec3 effect, DamageType damageT
 }
 
 void State_MC_Stunned::RpcSetOutlineColor(const std::vector<float>& color, bool playStun) {
-    if (!look) return;
-    look->SetOutline(color);
-    if (playStun && !look->IsFrozen())
-        look->Freeze();
-    else
-        look->Thaw();
+    StunLook& look = StunLook::Of(Self());
+    look.SetOutline(color);
+    look.SetFrozen(playStun);
 }
 
 void State_MC_Stunned::RpcTakeDamageStunned(int amount, Vec3 /*effect*/) { ShowDamage(amount); }

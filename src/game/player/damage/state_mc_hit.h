@@ -5,8 +5,6 @@
 
 namespace Tavrisk {
 
-class StunLook;
-
 /// What the fighter's two damage intakes share.
 class HurtState : public FighterState {
 protected:
@@ -59,9 +57,7 @@ public:
 
 private:
     void OnInit() override;
-    void OnFrame() override;
 
-    Ref<StunLook> look;
     float stunTimer = 0;
 };
 

@@ -8,7 +8,6 @@
 #include "game/core/health.h"
 #include "game/core/hud_manager.h"
 #include "game/core/utils.h"
-#include "game/encounters/projectiles/e_projectile.h"
 #include "game/levels/battles/battle_manager.h"
 #include "game/levels/level_manager.h"
 #include "game/player/touch_ray.h"
@@ -71,7 +70,7 @@ void State_MC_Shoot::Describe(Type<State_MC_Shoot>& type) {
     type.Base<State>()
         .Fields<&T::targetedHealth>()
         .Operations<&T::ForceFire, &T::SwitchTarget, &T::ForceAim, &T::FireAt, &T::PlayMuzzle>()
-        .Remotes<&T::RpcLookAt, &T::RpcPlayShootAnim, &T::RpcFire, &T::RPCDestroyBullet>();
+        .Remotes<&T::RpcLookAt, &T::RpcPlayShootAnim, &T::RpcFire, &Shooter::RPCDestroyBullet>();
 }
 
 void State_MC_Shoot::OnInit() {
@@ -223,7 +222,7 @@ void State_MC_Shoot::PlayMuzzle() {
     LevelManager::Statics().usedGun = true;
     const Pose barrel = gun->BarrelPose();
     SendToAll<&State_MC_Shoot::RpcFire>(Position(), dirToShoot, ViewId(), barrel.position, barrel.rotation,
-                                        fmt::format("{}{}", ViewId(), ++projectileCount));
+                                        shooter.NextId(*this));
 }
 
 void State_MC_Shoot::TakeDamage() {
@@ -250,7 +249,5 @@ void State_MC_Shoot::RpcFire(Vec3 position, Vec3 direction, int /*playerViewId*/
         {.startPos = position, .dirToShoot = direction, .ownerView = View(), .projectileId = projectileId});
     if (fired && IsMine()) HUDManager::Statics().ammoCount = gun->ammoCount;
 }
-
-void State_MC_Shoot::RPCDestroyBullet(const std::string& projectileId) { E_Projectile::DestroyBullet(projectileId); }
 
 }  // namespace Tavrisk

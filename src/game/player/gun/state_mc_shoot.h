@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/input/gestures.h"
+#include "game/encounters/projectiles/shooter.h"
 #include "game/player/fighter_state.h"
 
 namespace Tavrisk {
@@ -30,7 +31,6 @@ public:
     void RpcPlayShootAnim(int sector, bool aimOnly);
     void RpcFire(Vec3 position, Vec3 direction, int playerViewId, Vec3 barrelPosition, Quat barrelRotation,
                  const std::string& projectileId);
-    void RPCDestroyBullet(const std::string& projectileId);
 
     static void Describe(Type<State_MC_Shoot>& type);
 
@@ -53,7 +53,7 @@ private:
     /// Where a charge gun fires when the button is released.
     Vec3 prevTarget = kZero;
     Vec2 previousPosition{0, 0};
-    int projectileCount = 0;
+    Shooter shooter;
 };
 
 }  // namespace Tavrisk

@@ -10,7 +10,7 @@
 #include "game/levels/level_manager.h"
 #include "game/player/movement/state_mc_move.h"
 #include "game/player/strikes.h"
-#include "game/player/sword/state_mc_combo_classic.h"
+#include "game/player/combos/state_mc_combo_classic.h"
 #include "game/player/sword/state_mc_slash.h"
 #include "game/player_gear/weapons/sword.h"
 
@@ -116,7 +116,7 @@ void State_MC_Slash::PlayStroke(const Stroke& stroke, Sword& sword) {
 }
 
 void State_MC_Slash::StartGroundCombo(const std::string& intro) {
-    const Ref<State_MC_ComboClassic> combo = Get<State_MC_ComboClassic>();
+    auto* const combo = static_cast<State_MC_ComboClassic*>(stateMachine->Find("State_MC_ComboClassic").Pointer());
     if (!combo) return;
     RestartTrail();
     combo->comboIntro = intro;

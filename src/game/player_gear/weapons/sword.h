@@ -5,6 +5,8 @@
 
 namespace Tavrisk {
 
+class Health;
+
 /// The sword's hit box, on the template of every sword.
 class Sword : public PerkCarrier {
 public:
@@ -29,10 +31,19 @@ public:
     int currentHitID = 0;
     int previousNetId = -1;
 
+    /// A contact with a registered actor, by its view id, and with a prop, by its path.
+    Event<int, const Hit&> OnEnemyHit;
+    Event<const std::string&, const Hit&> OnDestructibleHit;
+
     /// Starts a new swing.
     void ResetHit();
+    void DisableTrigger();
+    void OnTriggerEnter(Collider& other) override;
 
     static void Describe(Type<Sword>& type);
+
+private:
+    void Strike(Health& target);
 };
 
 }  // namespace Tavrisk
