@@ -25,8 +25,8 @@ void State_MC_Idle::Describe(Type<State_MC_Idle>& type) {
 }
 
 void State_MC_Idle::OnInit() {
-    AllowEach({"State_MC_Dash", "State_MC_Move", "State_MC_Hit", "State_MC_Stunned", "State_MC_Death",
-               "State_MC_Shoot", "State_MC_Slash", "State_MC_Super_Charge", "State_MC_Slash_Charge"});
+    AllowEach({"State_MC_Dash", "State_MC_Move", "State_MC_Hit", "State_MC_Stunned", "State_MC_Death", "State_MC_Shoot",
+               "State_MC_Slash", "State_MC_Super_Charge", "State_MC_Slash_Charge"});
 }
 
 void State_MC_Idle::OnEnter() {

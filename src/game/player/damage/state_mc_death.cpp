@@ -50,7 +50,8 @@ Ref<RevivalManager> RevivalPanel() {
 void ReportDefeat() {
     const LevelId level = LevelManager::Statics().currentLevelId;
     if (level.value <= 0 || Engine::Current().SceneName().starts_with("Survival")) return;
-    PerEngine<Analytics>().Send(AnalyticsEvents::STORY_LEVEL_FAIL, {{AnalyticsEvents::PARAM_LEVEL_INDEX, level.Code()}});
+    PerEngine<Analytics>().Send(AnalyticsEvents::STORY_LEVEL_FAIL,
+                                {{AnalyticsEvents::PARAM_LEVEL_INDEX, level.Code()}});
 }
 
 }  // namespace

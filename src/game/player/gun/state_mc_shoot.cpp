@@ -245,8 +245,8 @@ void State_MC_Shoot::RpcFire(Vec3 position, Vec3 direction, int /*playerViewId*/
     const Ref<Gun> gun = CurrentGun();
     if (!gun) return;
     gun->OverrideBarrel(barrelPosition, barrelRotation);
-    const bool fired = gun->Fire(
-        {.startPos = position, .dirToShoot = direction, .ownerView = View(), .projectileId = projectileId});
+    const bool fired =
+        gun->Fire({.startPos = position, .dirToShoot = direction, .ownerView = View(), .projectileId = projectileId});
     if (fired && IsMine()) HUDManager::Statics().ammoCount = gun->ammoCount;
 }
 

@@ -8,9 +8,9 @@
 #include "game/core/hud/hud_widgets.h"
 #include "game/core/utils.h"
 #include "game/levels/level_manager.h"
+#include "game/player/combos/state_mc_combo_classic.h"
 #include "game/player/movement/state_mc_move.h"
 #include "game/player/strikes.h"
-#include "game/player/combos/state_mc_combo_classic.h"
 #include "game/player/sword/state_mc_slash.h"
 #include "game/player_gear/weapons/sword.h"
 
