@@ -1,5 +1,6 @@
 #include "game/meta/items/item_kinds.h"
 
+#include "game/core/data_manager.h"
 #include "game/meta/customization_manager.h"
 
 namespace Tavrisk {
@@ -64,6 +65,11 @@ constexpr UpgradeTrack kTracks[] = {
 const ItemKindInfo& InfoOf(ItemKind kind) { return kKinds[static_cast<int>(kind)]; }
 
 std::span<const ItemKindInfo> ItemKinds() { return kKinds; }
+
+void UpgradeTrack::Raise() const {
+    ++(DataManager::CurrentCharacter().*count);
+    ++level();
+}
 
 std::span<const UpgradeTrack> UpgradeTracks() { return kTracks; }
 

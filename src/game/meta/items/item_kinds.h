@@ -37,6 +37,9 @@ struct UpgradeTrack {
     int CharacterInfo::* maximum;
     /// The current level in `CustomizationManager::Statics()`.
     int& (*level)();
+
+    /// One step up, in the save's record and in the current level.
+    void Raise() const;
 };
 
 std::span<const UpgradeTrack> UpgradeTracks();
