@@ -6,6 +6,7 @@
 #include "game/core/hud_manager.h"
 #include "game/core/state_machine.h"
 #include "game/core/utils.h"
+#include "game/player/movement/state_mc_move.h"
 
 namespace Tavrisk {
 namespace {
@@ -67,7 +68,10 @@ void CameraFollow::OnStart() {
     CreateSpeedFX();
 }
 
-Ref<Object> CameraFollow::FramingRoot() const { return player; }
+Ref<Object> CameraFollow::FramingRoot() const {
+    const Ref<State_MC_Move> walk = player ? player->Get<State_MC_Move>() : nullptr;
+    return walk && walk->targetRoot ? walk->targetRoot : player;
+}
 
 void CameraFollow::CreateSpeedFX() {
     const Ref<Object> made = Instantiate(speedJumpFXTemplate, Position() + Forward() * speedJumpOffset);

@@ -31,6 +31,7 @@ private:
     void OnDisable() override;
     void OnPressed(const Pointer& pointer) override;
     void OnReleased(const Pointer& pointer) override;
+    static void LeaveCharge();
 
     bool pressed = false;
 };

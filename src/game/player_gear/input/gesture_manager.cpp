@@ -1,5 +1,8 @@
 #include "game/player_gear/input/gesture_manager.h"
 
+#include "game/player/gun/state_mc_shoot.h"
+#include "game/player/movement/state_mc_dash.h"
+#include "game/player/movement/state_mc_move.h"
 #include "game/player_gear/camera/camera_follow.h"
 
 namespace Tavrisk {
@@ -47,11 +50,14 @@ void GestureManager::Scale_Updated() {
     camera->SetOrthoSize(Clamp(size, camera->minCamOrthoSize, camera->maxCamOrthoSize));
 }
 
-void GestureManager::DoubleTapGestureCallback(const GestureRecognizer& /*gesture*/, const Touches& /*touches*/) {
+void GestureManager::DoubleTapGestureCallback(const GestureRecognizer& gesture, const Touches& touches) {
     tapGesture.Reset();
+    if (const Ref<State_MC_Dash> dash = Get<State_MC_Dash>()) dash->ProcessDoubleTapGesture(gesture, touches);
 }
 
 void GestureManager::TapGestureCallback(const GestureRecognizer& gesture, const Touches& touches) {
+    if (const Ref<State_MC_Move> walk = Get<State_MC_Move>()) walk->ProcessTapGesture(gesture, touches);
+    if (const Ref<State_MC_Shoot> shoot = Get<State_MC_Shoot>()) shoot->ProcessTapGesture(gesture, touches);
     OnTapDetected(gesture, touches);
 }
 
