@@ -12,8 +12,9 @@ class CameraTest : public EngineTest {
 protected:
     CameraTest() {
         player = Spawn(R"({"tag": "Player", "StateMachine": {}})");
-        camera = Spawn(R"({"extends": "level_camera", "CameraFollow": {"enabled": true}, "ClearSight": {"enabled": true}})")
-                     ->Get<CameraFollow>();
+        camera =
+            Spawn(R"({"extends": "level_camera", "CameraFollow": {"enabled": true}, "ClearSight": {"enabled": true}})")
+                ->Get<CameraFollow>();
         Step();
     }
 
@@ -115,7 +116,8 @@ TEST_F(CameraTest, PinningAndSwingingEndInTheFollowingPose) {
 
 TEST_F(CameraTest, SeesThroughTaggedThingsUpToTheFirstSolidOne) {
     const auto block = [&](const char* tag, float along) {
-        const Ref<Object> made = Spawn(R"({"BoxCollider": {}, "Model": {"shapes": [{"shape": "box"}]}})", camera->offset * along);
+        const Ref<Object> made =
+            Spawn(R"({"BoxCollider": {}, "Model": {"shapes": [{"shape": "box"}]}})", camera->offset * along);
         made->SetTag(tag);
         return made;
     };

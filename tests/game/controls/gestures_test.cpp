@@ -79,7 +79,8 @@ TEST_F(GesturesTest, ADoubleTapOrALongPressIsNoTap) {
 TEST_F(GesturesTest, DrawnShapesAreNamed) {
     player->Get<GestureManager>()->OnShapeDetected.Add(nullptr, [&](const std::string& name) { heard += name; });
     std::vector<Vec2> loop;
-    for (int step = 0; step <= 20; ++step) loop.push_back(0.5f + 0.2f * Vec2(std::sin(step * kPi / 10), std::cos(step * kPi / 10)));
+    for (int step = 0; step <= 20; ++step)
+        loop.push_back(0.5f + 0.2f * Vec2(std::sin(step * kPi / 10), std::cos(step * kPi / 10)));
     Draw(loop);
     Wait(1);
     Draw({{0.3f, 0.7f}, {0.5f, 0.5f}, {0.7f, 0.3f}});
@@ -89,7 +90,8 @@ TEST_F(GesturesTest, DrawnShapesAreNamed) {
 }
 
 TEST_F(GesturesTest, PinchingZoomsBetweenTheCamerasBounds) {
-    const Ref<CameraFollow> camera = Spawn(R"({"extends": "level_camera", "CameraFollow": {"enabled": true}})")->Get<CameraFollow>();
+    const Ref<CameraFollow> camera =
+        Spawn(R"({"extends": "level_camera", "CameraFollow": {"enabled": true}})")->Get<CameraFollow>();
     const auto pinch = [&](float from, float to) {
         const int still = touch.Press({0.1f, 0.5f});
         std::vector<Vec2> points;
@@ -107,7 +109,8 @@ TEST_F(GesturesTest, PinchingZoomsBetweenTheCamerasBounds) {
 
 TEST_F(GesturesTest, AnElementTellsSingleFromDoublePresses) {
     const Ref<TapEventManager> pad =
-        Spawn(R"({"extends": "ui_canvas", "children": {"Pad": {"extends": "ui_fill", "TapEventManager": {}}}})")->GetBelow<TapEventManager>();
+        Spawn(R"({"extends": "ui_canvas", "children": {"Pad": {"extends": "ui_fill", "TapEventManager": {}}}})")
+            ->GetBelow<TapEventManager>();
     Note(pad->OnSingleTap, "single ");
     Note(pad->OnDoubleTap, "double ");
     for (const float pause : {0.02f, 0.3f, 0.3f, 0.3f}) {

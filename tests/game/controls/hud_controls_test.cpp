@@ -45,9 +45,15 @@ TEST_F(HudControlsTest, ThePadsFollowTheModeAndTheSituation) {
 }
 
 TEST_F(HudControlsTest, HitsClimbTheRanksUntilAPauseEndsTheRun) {
-    const std::map<int, std::string> ranks = {
-        {4, ""},           {5, "NICE"},           {10, "GREAT !"},     {15, "CRAZY !!"},       {29, "AMAZING !!"},
-        {50, "MARVELOUS !!!"}, {51, "INSANE !!!!"}, {100, "YOU ROCK !!!!"}, {101, "ANY CHEAT CODE ?"}};
+    const std::map<int, std::string> ranks = {{4, ""},
+                                              {5, "NICE"},
+                                              {10, "GREAT !"},
+                                              {15, "CRAZY !!"},
+                                              {29, "AMAZING !!"},
+                                              {50, "MARVELOUS !!!"},
+                                              {51, "INSANE !!!!"},
+                                              {100, "YOU ROCK !!!!"},
+                                              {101, "ANY CHEAT CODE ?"}};
     const Ref<ComboManager> combo = FindWithTag<ComboManager>("ComboManager");
     for (const auto& [hits, message] : ranks) {
         while (ComboManager::Statics().hitCount < hits) combo->Hit();
@@ -63,7 +69,8 @@ TEST_F(HudControlsTest, HitsClimbTheRanksUntilAPauseEndsTheRun) {
 }
 
 TEST_F(HudControlsTest, AMarkerFollowsItsObjectTakesTapsAndLeavesWithIt) {
-    const Ref<Indicator> marker = Spawn(R"({"Indicator": {"indicatorTemplate": "indicator", "heightFactor": 1}})", {0, -1, 0})->Get<Indicator>();
+    const Ref<Indicator> marker =
+        Spawn(R"({"Indicator": {"indicatorTemplate": "indicator", "heightFactor": 1}})", {0, -1, 0})->Get<Indicator>();
     int taps = 0;
     marker->Clicked.Add(nullptr, [&] { ++taps; });
     Step();
@@ -86,7 +93,8 @@ TEST_F(HudControlsTest, AMarkerFollowsItsObjectTakesTapsAndLeavesWithIt) {
 
 TEST_F(HudControlsTest, ACountdownMarkerShowsOnlyWhileItRuns) {
     const Ref<IndicatorTimer> timer =
-        Spawn(R"({"IndicatorTimer": {"indicatorTemplate": "indicator_timer", "inverted": true}})")->Get<IndicatorTimer>();
+        Spawn(R"({"IndicatorTimer": {"indicatorTemplate": "indicator_timer", "inverted": true}})")
+            ->Get<IndicatorTimer>();
     Step();
     EXPECT_FALSE(timer->indicatorObj->IsActive());
     timer->StartTimer(2);

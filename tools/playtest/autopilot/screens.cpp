@@ -15,10 +15,13 @@ void RetryAfterDeath(Pilot& pilot) {
     const auto playsOn = [&] { return !IsShowing(hud->revival) && !IsShowing(hud->gameOver); };
     if (playsOn()) return;
     pilot.touch.ReleaseAll();
-    pilot.Insist("the game-over screen", playsOn, [&] {
-        pilot.Wait(kGlance);
-        if (!pilot.TapButton("Revival/Close")) pilot.TapButton("GameOver/Retry");
-    }, kGlances);
+    pilot.Insist(
+        "the game-over screen", playsOn,
+        [&] {
+            pilot.Wait(kGlance);
+            if (!pilot.TapButton("Revival/Close")) pilot.TapButton("GameOver/Retry");
+        },
+        kGlances);
 }
 
 const RegisterReflex retry(Urgency::Screen, RetryAfterDeath);

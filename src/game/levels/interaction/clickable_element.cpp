@@ -35,7 +35,8 @@ bool ClickableElement::AcceptArrival(Vec3 point, float reach) {
 }
 
 void ClickableElement::StopAwaitingArrival() {
-    if (const Ref<State_MC_Move> walk = FighterWalk()) walk->MoveToEnded.Remove(this, &ClickableElement::OnLocationReached);
+    if (const Ref<State_MC_Move> walk = FighterWalk())
+        walk->MoveToEnded.Remove(this, &ClickableElement::OnLocationReached);
 }
 
 }  // namespace Tavrisk

@@ -22,6 +22,11 @@ constexpr float kChargeDelay = 0.3f;
 constexpr float kNextLevelAfter[] = {1.0f, 1.7f};
 constexpr float kBurstShake = 0.015f;
 
+Ref<State> ChargeState() {
+    const Ref<StateMachine> machine = GameManager::LocalPlayer<StateMachine>();
+    return machine ? machine->Find("State_MC_Slash_Charge") : nullptr;
+}
+
 void Highlight(Ref<Animator> buttonFx) {
     if (buttonFx) buttonFx->Replay("Highlight");
 }
@@ -40,14 +45,14 @@ void ControlsSwordButton::OnPressed(const Pointer& pointer) {
 }
 
 void ControlsSwordButton::OnFrame() {
-    const Ref<State_MC_Slash_Charge> charge = pressed ? GameManager::LocalPlayer<State_MC_Slash_Charge>() : nullptr;
+    const Ref<State> charge = pressed ? ChargeState() : nullptr;
     if (!charge) return;
     const float held = Clock::Time() - Statics().startTime;
     int& level = Statics().chargeLevel;
     if (!charge->IsCurrent()) {
         if (held > kChargeDelay && charge->IsAllowed()) charge->Set();
     } else if (level < std::ssize(kNextLevelAfter) && held > kNextLevelAfter[level]) {
-        charge->PlayChargeBurst(++level);
+        charge->Call("PlayChargeBurst", std::array{ToValue(++level)});
         CameraFollow::ShakeMain(kBurstShake);
     }
 }
@@ -67,7 +72,7 @@ void ControlsSwordButton::Slash() {
 }
 
 void ControlsSwordButton::LeaveCharge() {
-    if (const Ref<State_MC_Slash_Charge> charge = GameManager::LocalPlayer<State_MC_Slash_Charge>()) charge->Exit();
+    if (const Ref<State> charge = ChargeState()) charge->Exit();
 }
 
 void ControlsSwordButton::OnDisable() {

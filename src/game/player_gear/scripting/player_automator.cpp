@@ -13,7 +13,7 @@ const Register<PlayerAutomator, PlayerSpawner> types;
 
 void PlayerAutomator::Describe(Type<PlayerAutomator>& type) {
     using T = PlayerAutomator;
-    type.Fields<&T::onGoToCompleted, &T::onPowerUpCompleted, &T::pwUp>()
+    type.Fields<&T::onGoToCompleted, &T::onPowerUpCompleted>()
         .Operations<&T::Block, &T::Unblock, &T::KillPlayer, &T::SetState, &T::ResetState, &T::GoTo, &T::SetLookAt,
                     &T::FireAt, &T::ForceAim, &T::PowerUp, &T::PlayCinematic>();
 }
@@ -55,7 +55,8 @@ void PlayerAutomator::ForceAim(Ref<Health> target) {
 }
 
 Ref<State_MC_PowerUp> PlayerAutomator::PowerUpState() const {
-    return pwUp ? pwUp : GameManager::LocalPlayer<State_MC_PowerUp>();
+    const Ref<StateMachine> machine = GameManager::LocalPlayer<StateMachine>();
+    return pwUp || !machine ? pwUp : static_cast<State_MC_PowerUp*>(machine->Find("State_MC_PowerUp").Pointer());
 }
 
 void PlayerAutomator::PowerUp() {
