@@ -60,14 +60,14 @@ Ref<State_MC_PowerUp> PlayerAutomator::PowerUpState() const {
 }
 
 void PlayerAutomator::PowerUp() {
-    const Ref<State_MC_PowerUp> powerUp = PowerUpState();
+    State_MC_PowerUp* powerUp = PowerUpState().Pointer();
     if (!powerUp) return;
     powerUp->Set();
     powerUp->PowerUpEnded.Add(this, &PlayerAutomator::OnPowerUpEnded);
 }
 
 void PlayerAutomator::OnPowerUpEnded() {
-    if (const Ref<State_MC_PowerUp> powerUp = PowerUpState()) powerUp->PowerUpEnded.RemoveAll(this);
+    if (State_MC_PowerUp* powerUp = PowerUpState().Pointer()) powerUp->PowerUpEnded.RemoveAll(this);
     onPowerUpCompleted();
 }
 
