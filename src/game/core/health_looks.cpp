@@ -7,23 +7,7 @@
 namespace Tavrisk {
 namespace {
 
-constexpr float kRingHeight = 0.1f;
 constexpr float kBreakEffectLife = 3;
-
-Ref<LifeIndicator> CreateRing(const TemplateId& ring, Object& actor) {
-    const Ref<Object> made = Instantiate(
-        ring, {.position = actor.Position() + kRingHeight * kUp, .rotation = actor.Rotation(), .parent = actor});
-    return made ? made->Get<LifeIndicator>() : nullptr;
-}
-
-void ShowShare(Ref<LifeIndicator> ring, int points, int max) {
-    if (ring && max > 0) ring->SetPercentage(static_cast<float>(points) * 100 / static_cast<float>(max));
-}
-
-void DestroyRing(Ref<LifeIndicator>& ring) {
-    if (ring) ring->Self().Destroy();
-    ring = nullptr;
-}
 
 }  // namespace
 
@@ -59,9 +43,9 @@ void Health::RpcHealthSetMaterialColor(const std::vector<float>& colorArr) {
 }
 
 void Health::CreateRings() {
-    lifeIndicator = CreateRing(lifeIndicatorTemplate, Self());
+    lifeIndicator = LifeIndicator::Create(lifeIndicatorTemplate, Self());
     if (hasArmor && currentArmorLife > 0 && !armorIndicator)
-        armorIndicator = CreateRing(armorIndicatorTemplate, Self());
+        armorIndicator = LifeIndicator::Create(armorIndicatorTemplate, Self());
     if (armorIndicator) ActivateLifeIndicator(false);
 }
 
@@ -73,16 +57,16 @@ void Health::RpcHealthUpdateLifeIndicators(int curHealth, int curArmorLife) {
     if (hasArmor && curArmorLife <= 0)
         BreakArmor();
     else if (hasArmor)
-        ShowShare(armorIndicator, curArmorLife, startingArmorLife);
+        LifeIndicator::ShowShare(armorIndicator, curArmorLife, startingArmorLife);
     else if (curHealth <= 0)
-        DestroyRing(lifeIndicator);
+        LifeIndicator::Destroy(lifeIndicator);
     else
-        ShowShare(lifeIndicator, curHealth, startingHealth);
+        LifeIndicator::ShowShare(lifeIndicator, curHealth, startingHealth);
 }
 
 void Health::BreakArmor() {
     if (armorIndicator) ActivateLifeIndicator(true);
-    DestroyRing(armorIndicator);
+    LifeIndicator::Destroy(armorIndicator);
     Utils::SpawnEffect(armorFXBreakTemplate, Position() + kUp, Rotation(), kBreakEffectLife);
     hasArmor = false;
     ShowArmorPieces();

@@ -50,4 +50,20 @@ void LifeIndicator::OnFrame() {
     if (const Ref<Camera> camera = Camera::Main()) Self().SetForward(Flat(camera->Position() - Position()));
 }
 
+Ref<LifeIndicator> LifeIndicator::Create(const TemplateId& ring, Object& actor) {
+    constexpr float kHeight = 0.1f;
+    const Ref<Object> made = Instantiate(
+        ring, {.position = actor.Position() + kHeight * kUp, .rotation = actor.Rotation(), .parent = actor});
+    return made ? made->Get<LifeIndicator>() : nullptr;
+}
+
+void LifeIndicator::ShowShare(Ref<LifeIndicator> ring, double points, double max) {
+    if (ring && max > 0) ring->SetPercentage(static_cast<float>(points * 100 / max));
+}
+
+void LifeIndicator::Destroy(Ref<LifeIndicator>& ring) {
+    if (ring) ring->Self().Destroy();
+    ring = nullptr;
+}
+
 }  // namespace Tavrisk

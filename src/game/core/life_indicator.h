@@ -29,6 +29,11 @@ public:
 
     void SetPercentage(float percentage);
 
+    // For the life components that own rings. An unset template or an absent ring is skipped.
+    static Ref<LifeIndicator> Create(const TemplateId& ring, Object& actor);
+    static void ShowShare(Ref<LifeIndicator> ring, double points, double max);
+    static void Destroy(Ref<LifeIndicator>& ring);
+
     static void Describe(Type<LifeIndicator>& type);
 
 private:

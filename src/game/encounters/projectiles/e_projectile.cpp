@@ -157,6 +157,7 @@ void E_Projectile::Explode() {
     const DamageType type = explodesWithDefaultType ? defaultDamageType : DamageType::EXPLOSION;
     DamageArea({.center = Position(), .radius = explosionDistance},
                {.amount = damage, .type = type, .sourceId = SourceId()});
+    if (shakeCamOnExplode) CameraFollow::ShakeMain(shakeIntensity);
     EndOnOtherPeers();
 }
 

@@ -81,6 +81,7 @@ void CapsuleSpawner::Crash() {
     if (const Ref<AudioSource> audioSource = Get<AudioSource>()) audioSource->Play();
     Instantiate(explosionFXTemplate, Position(), Rotation());
     Utils::SetActive(bricks, true);
+    CameraFollow::ShakeMain(shakeIntensity);
     crashTime = 0;
     crashed = true;
 }

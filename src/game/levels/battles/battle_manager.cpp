@@ -110,8 +110,9 @@ void BattleManager::KillAll() {
 
 void BattleManager::EndBattle() {
     if (std::exchange(finished, true)) return;
-    if (!keepBattleState) Statics().battleInProgress = false;
-    Statics().currentBattleManager = nullptr;
+    // A fighter can run from a battle without walls into the next one, which is then the one in progress.
+    if (!Statics().currentBattleManager || Statics().currentBattleManager == this)
+        Statics() = {.battleInProgress = keepBattleState && Statics().battleInProgress};
     EndSong();
     LowerWalls();
     onCompleted();
