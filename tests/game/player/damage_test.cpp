@@ -1,0 +1,138 @@
+#include "engine/physics/collider.h"
+#include "engine/render/model.h"
+#include "fighter_fixture.h"
+#include "game/core/hud_manager.h"
+#include "game/levels/level_manager.h"
+#include "game/meta/perks/perk.h"
+#include "game/player/gun/state_mc_shoot.h"
+#include "game/player/movement/state_mc_dash.h"
+#include "game/player/sword/state_mc_slash.h"
+#include "game/player_gear/controls/action_buttons.h"
+#include "game/player_gear/revival_manager.h"
+
+namespace Tavrisk {
+namespace {
+
+class FighterDamageTest : public FighterFixture {
+protected:
+    int Lost() const { return player->startingHealth - player->currentHealth; }
+    void Suffer(int amount, DamageType type) {
+        Wait(player->unvulnerabilityDuration + 0.1f);
+        player->TakeDamage({.amount = amount, .type = type, .effect = -kForward * 6.0f});
+    }
+};
+
+TEST_F(FighterDamageTest, TheShieldThenTheArmourThenTheHealthTakeAHit) {
+    OpenYard();
+    player->hasArmor = true;
+    player->currentArmorLife = 1;
+    The<ShieldPerk>().StartPerk();
+    Suffer(2, DamageType::GUN);
+    EXPECT_EQ(player->currentArmorLife, 1);
+    Suffer(2, DamageType::SWORD);
+    EXPECT_EQ(player->currentArmorLife, 0);
+    EXPECT_EQ(Lost(), 0);
+    EXPECT_EQ(CurrentState(), "State_MC_Idle");
+    EXPECT_FALSE(LevelManager::Statics().playerHit);
+
+    Suffer(2, DamageType::SWORD);
+    Step(5);
+    EXPECT_EQ(Lost(), 2);
+    EXPECT_EQ(CurrentState(), "State_MC_Hit");
+    EXPECT_TRUE(LevelManager::Statics().playerHit);
+    Wait(0.5f);
+    EXPECT_EQ(CurrentState(), "State_MC_Idle");
+    EXPECT_LT(player->Position().z, -0.5f);
+}
+
+TEST_F(FighterDamageTest, AStunBypassesArmourAndEndsByTimeOrByADash) {
+    OpenYard();
+    player->hasArmor = true;
+    player->currentArmorLife = 1;
+    player->stateMachine->Set("State_MC_Stunned");
+    Suffer(1, DamageType::GUN);
+    EXPECT_EQ(Lost(), 1);
+    EXPECT_EQ(CurrentState(), "State_MC_Stunned");
+    EXPECT_EQ(The<Model>().GetOutlineColor(), kWhite);
+    Wait(1.4f);
+    EXPECT_EQ(CurrentState(), "State_MC_Idle");
+
+    player->stateMachine->Set("State_MC_Stunned");
+    The<State_MC_Dash>().ForceDash();
+    EXPECT_EQ(CurrentState(), "State_MC_Dash");
+    EXPECT_EQ(The<Animator>().speed, 1);
+    EXPECT_EQ(The<Model>().GetOutlineColor(), kBlack);
+}
+
+TEST_F(FighterDamageTest, TheFirstDeathOffersRevivalAndTheSecondEndsTheGame) {
+    OpenYard();
+    const Ref<HUDManager> hud = HUDManager::Find();
+    Suffer(99, DamageType::SWORD);
+    ASSERT_TRUE(WaitUntil([&] { return hud->revival->IsActive(); }));
+    hud->revival->GetBelow<RevivalManager>()->onPlayerRevived();
+    hud->revival->SetActive(false);
+    Suffer(1, DamageType::SWORD);
+    EXPECT_EQ(Lost(), 0);
+    EXPECT_EQ(CurrentState(), "State_MC_Idle");
+    Wait(3);
+    EXPECT_TRUE(The<CapsuleCollider>().IsEnabled());
+
+    Suffer(99, DamageType::SWORD);
+    Step(4);
+    EXPECT_TRUE(hud->gameOver->IsActive());
+    EXPECT_FALSE(hud->revival->IsActive());
+    EXPECT_EQ(LevelManager::Statics().playerDeathCount, 2);
+}
+
+TEST_F(FighterDamageTest, OnlineAFighterDiesOnceAndComesBackWholeOnEveryPeer) {
+    OpenYardForTwo();
+    const int id = player->netId;
+    On(1);
+    ControlsSwordButton::Statics().chargeLevel = 2;
+    On(0);
+    Suffer(1, DamageType::SWORD);
+    Suffer(99, DamageType::SWORD);
+    Wait(1);
+    EXPECT_TRUE(CopyOn<Animator>(1, id)->IsIn("death"));
+    EXPECT_EQ(ControlsSwordButton::Statics().chargeLevel, 2);
+    Wait(5);
+    for (const int peer : {1, 0}) {
+        EXPECT_TRUE(CopyOn<StateMachine>(peer, id)->IsIn("State_MC_Idle")) << peer;
+        EXPECT_TRUE(CopyOn<Animator>(peer, id)->IsIn("Idle_w")) << peer;
+        EXPECT_TRUE(CopyOn<CapsuleCollider>(peer, id)->IsEnabled()) << peer;
+        EXPECT_FALSE(CopyOn<SphereCollider>(peer, id)->IsEnabled()) << peer;
+        EXPECT_TRUE(GameManager::FindHealth(id)) << peer;
+    }
+    EXPECT_EQ(LevelManager::Statics().playerDeathCount, 1);
+}
+
+TEST_F(FighterDamageTest, AStrokeAndAShotHurtAnotherPeersEnemyOnceAndBothPeersSeeItDie) {
+    OpenYardForTwo();
+    const Ref<Health> cat = On(1).Instantiate(TemplateId("ranger"), {0, 0, 3}, kIdentity)->Get<Health>();
+    const int id = cat->ViewId();
+    const int full = cat->startingHealth;
+    On(0);
+    player->invincible = true;
+    const auto expectHealth = [&](int health) {
+        Wait(0.8f);
+        for (const int peer : {1, 0}) EXPECT_EQ(CopyOn<Health>(peer, id)->currentHealth, health) << peer;
+    };
+    expectHealth(full);
+    The<State_MC_Slash>().ForceSlash("", 0, false);
+    expectHealth(full - 3);
+    EXPECT_TRUE(The<State_MC_Shoot>().ForceFire(false));
+    Step();
+    The<State_MC_Shoot>().ForceFire(true);
+    expectHealth(full - 4);
+
+    The<State_MC_Slash>().ForceSlash("", 1, false);
+    ASSERT_TRUE(WaitUntil([&] { return !cat->IsAlive(); }));
+    Wait(0.3f);
+    for (const int peer : {1, 0}) {
+        EXPECT_FALSE(CopyOn<Health>(peer, id)->IsAlive()) << peer;
+        EXPECT_TRUE(CopyOn<StateMachine>(peer, id)->IsIn("State_ERC_Death")) << peer;
+    }
+}
+
+}  // namespace
+}  // namespace Tavrisk

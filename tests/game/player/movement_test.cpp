@@ -1,0 +1,113 @@
+#include "engine/render/camera.h"
+#include "fighter_fixture.h"
+#include "game/levels/interaction/clickable_element.h"
+#include "game/player/movement/state_mc_climb.h"
+#include "game/player/movement/state_mc_dash.h"
+#include "game/player/movement/state_mc_move.h"
+
+namespace Tavrisk {
+namespace {
+
+/// Counts the walks that reach it.
+class Signpost : public ClickableElement {
+public:
+    Ref<Object> OnClicked() override { return AwaitArrivalAt(Self()); }
+    void OnLocationReached() override { ++arrivals; }
+
+    int arrivals = 0;
+};
+const Register<Signpost> types;
+
+class MovementTest : public FighterFixture {
+protected:
+    Ref<Signpost> PlaceSignpost() {
+        return Spawn(R"({"layer": "Interactible", "SphereCollider": {"isTrigger": true, "radius": 1}, "Signpost": {}})",
+                     {4, 0, 3})
+            ->Get<Signpost>();
+    }
+    [[nodiscard]] bool ComesToRest() {
+        return WaitUntil([&] { return CurrentState() == "State_MC_Idle"; });
+    }
+};
+
+TEST_F(MovementTest, AnElementTappedDuringAWalkStillHearsOfTheArrival) {
+    OpenYard(2);
+    const Ref<Signpost> sign = PlaceSignpost();
+    The<State_MC_Move>().GoTo(Vec3{0, 0, 12});
+    Step(5);
+    The<State_MC_Move>().ProcessTouchedLocation(Vec2(Camera::Main()->WorldToScreen(sign->Position())));
+    ASSERT_TRUE(ComesToRest());
+    EXPECT_EQ(sign->arrivals, 1);
+    EXPECT_LT(Distance(player->Position(), sign->Position()), 0.4f);
+}
+
+TEST_F(MovementTest, TheJoystickAbandonsAWalkToAnElementButNotAScriptedOne) {
+    OpenYard();
+    const Ref<Signpost> sign = PlaceSignpost();
+    TouchDriver touch(*engine);
+    The<State_MC_Move>().ForceClick(sign->Self());
+    touch.Stick({-1, 0}, 0.5f);
+    ASSERT_TRUE(ComesToRest());
+    EXPECT_EQ(sign->arrivals, 0);
+    EXPECT_LT(player->Position().x, -2);
+
+    The<State_MC_Move>().GoTo(Vec3{3, 0, 0});
+    The<State_MC_Move>().GoTo(Vec3{0, 0, 9});
+    touch.Stick({-1, 0}, 0.5f);
+    ASSERT_TRUE(ComesToRest());
+    EXPECT_LT(Distance(player->Position(), {3, 0, 0}), 0.4f);
+}
+
+TEST_F(MovementTest, ABareScriptedWalkKeepsListenersAddedBeforeItAndShrugsOffHits) {
+    OpenYard();
+    int reports = 0;
+    The<State_MC_GoTo>().GoToEnded.Add(nullptr, [&] { ++reports; });
+    The<State_MC_GoTo>().GoTo(Spawn("{}", {3, 0, 0}));
+    player->TakeDamage({.amount = 1});
+    ASSERT_TRUE(WaitUntil([&] { return reports >= 2; }));
+    EXPECT_EQ(player->currentHealth, player->startingHealth);
+    EXPECT_NEAR(player->Position().x, 3, 0.4f);
+}
+
+TEST_F(MovementTest, ADashHurtsEachEnemyOnItsWayOnceAndStopsAtItsLength) {
+    OpenYard();
+    Post({0, 0, 1.2f});
+    Post({0.3f, 0, 2.5f});
+    The<State_MC_Dash>().ForceDash();
+    EXPECT_EQ(player->currentDashCount, player->startingDashCount - 1);
+    ASSERT_TRUE(ComesToRest());
+    ASSERT_EQ(hits.size(), 2);
+    EXPECT_EQ(hits[0].type, DamageType::DASH);
+    EXPECT_NEAR(player->Position().z, The<State_MC_Dash>().maxDashDistance, 0.05f);
+}
+
+TEST_F(MovementTest, ADashAtTheFightersOwnFeetGoesForwardAndALedgeHoldsIt) {
+    OpenYard();
+    player->Self().SetPosition({0, 0, 13});
+    Step();
+    The<State_MC_Dash>().DashTowardTarget(player->Position());
+    ASSERT_TRUE(ComesToRest());
+    EXPECT_NEAR(player->Position().z, 14.6f, 0.35f);
+}
+
+TEST_F(MovementTest, EachKindOfLinkHasItsOwnClipAndNoneIsCrossedInABattle) {
+    OpenYard();
+    const Ref<Object> room = Spawn("climb", {0, 0, 15});
+    GameManager::SetBattleInProgress(true);
+    The<State_MC_Move>().GoTo(room->Find("Exit"));
+    Wait(5);
+    EXPECT_LT(player->Position().y, 0.5f);
+
+    GameManager::SetBattleInProgress(false);
+    for (const char* clip : {"wall_ride_up", "jump", "Run_w", "wall_ride_down"}) {
+        ASSERT_TRUE(WaitUntil([&] { return The<State_MC_Climb>().climbing; }));
+        Wait(0.2f);
+        EXPECT_EQ(The<Animator>().CurrentState().name, clip);
+        ASSERT_TRUE(WaitUntil([&] { return !The<State_MC_Climb>().climbing; }));
+    }
+    ASSERT_TRUE(ComesToRest());
+    EXPECT_LT(Distance(player->Position(), room->Find("Exit")->Position()), 0.4f);
+}
+
+}  // namespace
+}  // namespace Tavrisk
