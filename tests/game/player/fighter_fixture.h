@@ -34,9 +34,9 @@ protected:
 
     void OpenYard(int controlMode = 0) {
         On(0).EnterOfflineRoom();
-        ControlsManager::SetMode(controlMode);
         Open("DrillYard");
         Step(2);
+        ControlsManager::SetMode(controlMode);
         player = GameManager::LocalPlayerHealth();
         Arm(*player);
     }

@@ -23,7 +23,7 @@ protected:
 TEST_F(GunTest, ATargetOnAnySideIsHitWithThatSidesClip) {
     OpenYard();
     const std::pair<Vec3, const char*> sides[] = {{{3, 0, 3.2f}, "static_shoot"},
-                                                  {{3.2f, 0, 3}, "static_shoot_r"},
+                                                  {{0, 0, 0.9f}, "static_shoot"}, {{0.9f, 0, 0}, "static_shoot_r"}, {{-0.9f, 0, 0}, "static_shoot_l"}, {{0, 0, -0.9f}, "static_shoot_b"}, {{3.2f, 0, 3}, "static_shoot_r"},
                                                   {{-1.6f, 0, 0}, "static_shoot_l"},
                                                   {{0.5f, 0, -3}, "static_shoot_b"}};
     for (const auto& [place, clip] : sides) {

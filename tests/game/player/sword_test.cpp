@@ -24,7 +24,7 @@ protected:
 
 TEST_F(SwordTest, EachStrokeOfTheButtonsCycleHurtsAnEnemyOnceFromAnyDistanceInReach) {
     OpenYard();
-    for (const Vec3 place : {Vec3{0, 0, 1}, Vec3{1.4f, 0, 0}, Vec3{0, 0, -2.35f}, Vec3{-2, 0, 2}, Vec3{0, 0, 4.4f}}) {
+    for (const Vec3& place : {Vec3{0, 0, 1}, Vec3{1.4f, 0, 0}, Vec3{0, 0, -2.35f}, Vec3{-2, 0, 2}, Vec3{0, 0, 4.4f}}) {
         SCOPED_TRACE(ToJson(place));
         const Ref<Health> post = Post(place);
         Names struck;
@@ -101,7 +101,7 @@ TEST_F(SwordTest, ASequenceBecomesItsComboOnlyWhenSelectedAndPaidFor) {
 TEST_F(SwordTest, AStrokeOnTheRunSweepsTheSideOfTheNearestEnemyWithoutStopping) {
     OpenYard();
     const Ref<Health> right = Post({2.1f, 0, 0.3f});
-    const Ref<Health> left = Post({-2.3f, 0, 0.3f});
+    Post({-2.3f, 0, 0.3f});
     TouchDriver touch(*engine);
     touch.Steer({0, 1});
     Step(3);

@@ -77,7 +77,7 @@ void State_MC_Dash::OnEnter() {
     CameraFollow::ShakeMain(kStartShake);
     hitIds.clear();
     currentDashDistance = 0;
-    ++currentHitID;
+    --currentHitID;
     dashDirection = Forward();
     SendToAll<&State_MC_Dash::RpcPlayFx>(true);
     SwitchContactSphere(true);

@@ -48,7 +48,8 @@ private:
     float currentDashDistance = 0;
     Vec3 dashDirection = kZero;
     Vec3 startPosition = kZero;
-    int currentHitID = 0;
+    /// Counts down, away from the sword's swing numbers: a target takes one id twice in a row for a single hit.
+    int currentHitID = -1;
     /// The view ids of the enemies that this dash has hurt.
     std::vector<int> hitIds;
     LastingEffect burst;
