@@ -65,6 +65,7 @@ TEST_F(FighterDamageTest, AStunBypassesArmourAndEndsByTimeOrByADash) {
 }
 
 TEST_F(FighterDamageTest, TheFirstDeathOffersRevivalAndTheSecondEndsTheGame) {
+    engine->device.internetReachable = false;
     OpenYard();
     const Ref<HUDManager> hud = HUDManager::Find();
     Suffer(99, DamageType::SWORD);
