@@ -121,6 +121,7 @@ TEST_F(FighterDamageTest, AStrokeAndAShotHurtAnotherPeersEnemyOnceAndBothPeersSe
     expectHealth(full);
     The<State_MC_Slash>().ForceSlash("", 0, false);
     expectHealth(full - 3);
+    The<State_MC_Shoot>().ForceAim(CopyOn<Health>(0, id));
     EXPECT_TRUE(The<State_MC_Shoot>().ForceFire(false));
     Step();
     The<State_MC_Shoot>().ForceFire(true);

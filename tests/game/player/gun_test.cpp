@@ -22,10 +22,10 @@ protected:
 
 TEST_F(GunTest, ATargetOnAnySideIsHitWithThatSidesClip) {
     OpenYard();
-    const std::pair<Vec3, const char*> sides[] = {{{3, 0, 3.2f}, "static_shoot"},
-                                                  {{0, 0, 0.9f}, "static_shoot"}, {{0.9f, 0, 0}, "static_shoot_r"}, {{-0.9f, 0, 0}, "static_shoot_l"}, {{0, 0, -0.9f}, "static_shoot_b"}, {{3.2f, 0, 3}, "static_shoot_r"},
-                                                  {{-1.6f, 0, 0}, "static_shoot_l"},
-                                                  {{0.5f, 0, -3}, "static_shoot_b"}};
+    const std::pair<Vec3, const char*> sides[] = {{{3, 0, 3.2f}, "static_shoot"},    {{0, 0, 0.9f}, "static_shoot"},
+                                                  {{0.9f, 0, 0}, "static_shoot_r"},  {{-0.9f, 0, 0}, "static_shoot_l"},
+                                                  {{0, 0, -0.9f}, "static_shoot_b"}, {{3.2f, 0, 3}, "static_shoot_r"},
+                                                  {{-1.6f, 0, 0}, "static_shoot_l"}, {{0.5f, 0, -3}, "static_shoot_b"}};
     for (const auto& [place, clip] : sides) {
         player->Self().SetForward(kForward);
         const Ref<Health> post = Post(place);
@@ -43,8 +43,8 @@ TEST_F(GunTest, ATargetOnAnySideIsHitWithThatSidesClip) {
 TEST_F(GunTest, EveryGunOfTheShopHurtsWhatItAimsAt) {
     OpenYard();
     Post({0, 0, 6});
-    for (const char* gun : {"default", "cork", "twin", "blunderbuss", "spark", "hornet", "frost", "cannon", "dragon",
-                            "comet"}) {
+    for (const char* gun :
+         {"default", "cork", "twin", "blunderbuss", "spark", "hornet", "frost", "cannon", "dragon", "comet"}) {
         Arm(*player, std::string("gun_") + gun);
         Wait(1);
         hits.clear();
