@@ -1,10 +1,9 @@
 #include "game/levels/results/game_over.h"
 
-#include <chrono>
-
 #include "engine/animation/animator.h"
 #include "engine/ui/controls.h"
 #include "game/core/achievement_ids.h"
+#include "game/core/calendar.h"
 #include "game/core/data_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/health.h"
@@ -19,14 +18,6 @@ const Register<GameOverManager, GameOverSkipper> types;
 
 constexpr int kSkipsPerDay = 2;
 constexpr int kDeathsBeforeOffer = 3;
-
-std::string LocalDate() {
-    using namespace std::chrono;
-    const Engine& engine = Engine::Current();
-    const sys_seconds now{seconds(static_cast<std::int64_t>(engine.Date()) + engine.device.utcOffset)};
-    const year_month_day date(floor<days>(now));
-    return fmt::format("{:04}/{:02}/{:02}", int(date.year()), unsigned(date.month()), unsigned(date.day()));
-}
 
 bool MaySkip() {
     const LevelManager::Shared& run = LevelManager::Statics();
@@ -50,7 +41,7 @@ void GameOverSkipper::Describe(Type<GameOverSkipper>& type) {
 }
 
 void GameOverSkipper::OnStart() {
-    currentDate = LocalDate();
+    currentDate = Today();
     DataManager::LoadLevelSkipData();
     DataManager::Shared& data = DataManager::Statics();
     if (data.levelSkipDate != currentDate) {
