@@ -84,6 +84,7 @@ TEST_F(DeviceServicesTest, WithoutAKeyringASecretStaysInMemory) {
 }
 
 TEST_F(DeviceServicesTest, OnlyWebAddressesAreOpenedAlsoThroughSettings) {
+    Define("settings", R"({"services": {"homePage": "https://b.example/", "privacyPage": "https://b.example/p"}})");
     std::ofstream(File("settings.json")) << R"({"homePage": "http://a.example/?b=c", "storePage": "file:///etc"})";
     Browser& browser = PerEngine<Browser>();
     for (const char* address : {"storePage", "javascript:x", "https://", "https://a.example/ b", "--help", ""}) {

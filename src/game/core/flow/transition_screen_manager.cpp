@@ -122,8 +122,9 @@ bool TransitionScreenManager::ShowItemScreen() {
 }
 
 bool TransitionScreenManager::ShowTip() {
-    const std::pair<const char*, Ref<Object>> tips[] = {
-        {"Tips_gun_screen", tipGunScreen}, {"Tips_sword_screen", tipSwordScreen}, {"Tips_focus_screen", tipFocusScreen}};
+    const std::pair<const char*, Ref<Object>> tips[] = {{"Tips_gun_screen", tipGunScreen},
+                                                        {"Tips_sword_screen", tipSwordScreen},
+                                                        {"Tips_focus_screen", tipFocusScreen}};
     Preferences& preferences = PerEngine<Preferences>();
     for (const auto& [key, screen] : tips) {
         if (preferences.GetInt(key) != 0) continue;

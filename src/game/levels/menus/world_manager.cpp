@@ -18,8 +18,9 @@ const Register<LevelButton, WorldManager> types;
 constexpr int kLevelsPerPage = 10;
 constexpr Color kLockedGrey{0.7f, 0.7f, 0.7f, 1};
 
-constexpr std::pair<int, const char*> kAllStarsOfWorld[] = {
-    {1, AchievementIds::chapter1AllStars}, {2, AchievementIds::chapter2AllStars}, {3, AchievementIds::chapter3AllStars}};
+constexpr std::pair<int, const char*> kAllStarsOfWorld[] = {{1, AchievementIds::chapter1AllStars},
+                                                            {2, AchievementIds::chapter2AllStars},
+                                                            {3, AchievementIds::chapter3AllStars}};
 constexpr std::pair<LevelId, const char*> kMilestones[] = {{LevelId::Of(1, 1), AchievementIds::finished1Level},
                                                            {LevelId::Of(1, 5), AchievementIds::finished5Levels},
                                                            {LevelId::Of(1, 10), AchievementIds::finished10Levels},

@@ -2,8 +2,8 @@
 
 #include "game/core/utils.h"
 #include "game/meta/bonus/tobrek_bonus_button.h"
-#include "game/meta/items/item_stats.h"
-#include "game/meta/items/perk_badges.h"
+#include "game/meta/shop/item_texts.h"
+#include "game/meta/shop/perk_badges.h"
 
 namespace Tavrisk {
 namespace {
@@ -12,6 +12,21 @@ const Register<TobrekBonusDesc> types;
 
 constexpr int kInterfaceLayer = 5;
 constexpr std::string_view kStatSeparator = "      ";
+
+std::string SuperStatLines(const CharSuperAttack& attack) {
+    std::string lines =
+        fmt::format("Karma: {}\n{}: {}\n", attack.orbCost, Localize("RewardBox", "Damage"), attack.damage);
+    if (attack.summonCount >= 0)
+        lines += fmt::format("{}: {}\n", Localize("Character", "Super_Cat"), attack.summonCount);
+    return lines;
+}
+
+std::string OnOneLine(std::string lines) {
+    if (lines.ends_with('\n')) lines.pop_back();
+    for (auto end = lines.find('\n'); end != std::string::npos; end = lines.find('\n'))
+        lines.replace(end, 1, kStatSeparator);
+    return lines;
+}
 
 }  // namespace
 
@@ -57,12 +72,13 @@ void TobrekBonusDesc::ShowItem(const ItemBonus& bonus, const Purchasable& item) 
         image->sprite = combo->image;
         return;
     }
-    if (const auto* attack = dynamic_cast<const CharSuperAttack*>(&item)) image->sprite = attack->icon;
+    const auto* attack = dynamic_cast<const CharSuperAttack*>(&item);
+    if (attack) image->sprite = attack->icon;
     if (const Ref<Object> root = RootOf(bonus.kind)) weaponInstance = InstantiateUnder(item.templateId, root);
     if (weaponInstance) SetLayerRecursively(*weaponInstance, kInterfaceLayer);
     perkGroup->SetActive(true);
-    ShowPerkBadges(perkButtons, weaponInstance);
-    weaponDesc->SetText(JoinStats(StatsOf(item, weaponInstance), kStatSeparator));
+    ShowPerkBadgesOf(perkButtons, weaponInstance);
+    weaponDesc->SetText(OnOneLine(attack ? SuperStatLines(*attack) : WeaponStatLines("RewardBox", weaponInstance)));
 }
 
 void TobrekBonusDesc::Claim() {

@@ -27,8 +27,6 @@ public:
     /// Only the first call counts.
     void Close();
     void OnClick() { Close(); }
-    /// It is about to open, or open.
-    bool IsWaiting() const { return openOnLaunch && !closed; }
 
     static void Describe(Type<TobrekSupportDialog>& type);
 
