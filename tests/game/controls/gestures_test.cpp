@@ -77,16 +77,17 @@ TEST_F(GesturesTest, ADoubleTapOrALongPressIsNoTap) {
 }
 
 TEST_F(GesturesTest, DrawnShapesAreNamed) {
-    player->Get<GestureManager>()->OnShapeDetected.Add(nullptr, [&](const std::string& name) { heard += name; });
+    player->Get<GestureManager>()->OnShapeDetected.Add(nullptr, [&](const std::string& name) { heard = name; });
     std::vector<Vec2> loop;
     for (int step = 0; step <= 20; ++step)
         loop.push_back(0.5f + 0.2f * Vec2(std::sin(step * kPi / 10), std::cos(step * kPi / 10)));
     Draw(loop);
+    EXPECT_EQ(heard, "Circle");
     Wait(1);
     Draw({{0.3f, 0.7f}, {0.5f, 0.5f}, {0.7f, 0.3f}});
     Draw({{0.7f, 0.7f}, {0.5f, 0.5f}, {0.3f, 0.3f}});
     Wait(1);
-    EXPECT_EQ(heard, "CircleX");
+    EXPECT_EQ(heard, "X");
 }
 
 TEST_F(GesturesTest, PinchingZoomsBetweenTheCamerasBounds) {

@@ -5,6 +5,7 @@
 #include "game/levels/level_manager.h"
 #include "game/levels/results/game_over.h"
 #include "game/player_gear/revival_manager.h"
+#include "services/ad_service.h"
 #include "services/analytics.h"
 
 namespace Tavrisk {
@@ -14,6 +15,7 @@ class RevivalTest : public BareLevelTest {
 protected:
     RevivalTest() {
         DataManager::Initialize();
+        PerEngine<AdService>().Initialize("");
         OpenLevel();
         revival = hud->revival->Get<RevivalManager>();
         revival->onPlayerRevived.Add(nullptr, [this] { ++revivals; });
