@@ -105,6 +105,7 @@ void GameManager::StartPlayers() {
 }
 
 void GameManager::SpawnSinglePlayer() {
+    if (!playerTemplate) return;
     const Vec3 position = spwanPoint ? spwanPoint->Position() : Position();
     const Ref<Object> player = Network::Current().Instantiate(playerTemplate, position, kIdentity);
     const Ref<Health> health = player ? player->Get<Health>() : nullptr;

@@ -81,12 +81,13 @@ void PlayerSpawner::Describe(Type<PlayerSpawner>& type) {
 }
 
 void PlayerSpawner::OnCreate() {
-    if (!disableSpawn && !characterTemplates.empty()) {
-        const auto index = static_cast<std::size_t>(characterName);
-        Instantiate(characterTemplates[index < characterTemplates.size() ? index : 0],
-                    {.position = Position(), .rotation = Rotation(), .parent = Self()});
-    }
+    // The HUD comes first: a fighter looks for its bars as it is created.
     Instantiate(HUDCanvasTemplate);
+    if (disableSpawn || characterTemplates.empty()) return;
+    const auto index = static_cast<std::size_t>(characterName);
+    const Ref<Object> character = Instantiate(characterTemplates[index < characterTemplates.size() ? index : 0],
+                                              {.position = Position(), .rotation = Rotation(), .parent = Self()});
+    if (character) GameManager::Statics().localPlayerHealth = character->Get<Health>();
 }
 
 }  // namespace Tavrisk

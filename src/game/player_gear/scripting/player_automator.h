@@ -37,7 +37,7 @@ private:
     Ref<State_MC_PowerUp> PowerUpState() const;
 };
 
-/// Makes a character and the HUD in a scene that has no `GameManager` to do so.
+/// Makes a character and the HUD in a scene whose `GameManager` spawns nobody.
 class PlayerSpawner : public Component {
 public:
     enum class CHARACTER_TYPE { QORN, SLASH, ZASK };

@@ -1,0 +1,106 @@
+#include "game/player_gear/controls/action_buttons.h"
+
+#include "engine/input/touch_driver.h"
+#include "game/core/game_manager.h"
+#include "game/core/health.h"
+#include "game/levels/interaction/clickable_element.h"
+#include "game/levels/interaction/indicator.h"
+#include "game/player/combos/state_mc_combo.h"
+#include "game/player/movement/state_mc_dash.h"
+#include "game/player/sword/state_mc_slash.h"
+#include "game/player_gear/scripting/player_automator.h"
+#include "game/player_gear/scripting/tutorials.h"
+#include "support/game_test.h"
+
+namespace Tavrisk {
+namespace {
+
+/// A tappable thing that counts the fighter's visits.
+class Bell : public ClickableElement {
+public:
+    int rings = 0;
+
+    Ref<Object> OnClicked() override { return AwaitArrivalAt(Self()); }
+    void OnIndicatorClicked() override { SendFighterTo(Self()); }
+    void OnLocationReached() override { rings += AcceptArrival(Position(), 1) ? 1 : 0; }
+};
+
+class YardTest : public GameTest {
+protected:
+    YardTest() {
+        Boot("Practice");
+        Wait(0.6f);
+        fighter = GameManager::LocalPlayerHealth();
+    }
+
+    TouchDriver Touch() { return TouchDriver(*engine); }
+    void Tap(std::string_view name) { EXPECT_TRUE(Touch().Tap(*FindObject(name))); }
+    bool IsUsable(std::string_view name) {
+        Step();
+        return FindObject(name)->Get<Button>()->interactable;
+    }
+    std::string StateId() const { return fighter->stateMachine->CurrentStateId(); }
+
+    Ref<Health> fighter;
+};
+
+TEST_F(YardTest, DashAndComboButtonsNeedStaminaAndAnEmptySlotStaysHidden) {
+    FindObject("ComboButton2", true)->SetActive(true);
+    EXPECT_TRUE(IsUsable("ComboButton1"));
+    EXPECT_FALSE(FindObject("ComboButton2"));
+    for (const auto& [running, usable] : {std::pair{"aerial", false}, {"ComboSpin", false}, {"Slash360", true}}) {
+        State_MC_Combo::Statics().comboInProgress = running;
+        EXPECT_EQ(IsUsable("ComboButton1"), usable) << running;
+    }
+    Touch().PressKey("space");
+    EXPECT_EQ(StateId(), "State_MC_Dash");
+    fighter->currentDashCount = 0;
+    EXPECT_FALSE(IsUsable("DashButton"));
+    EXPECT_FALSE(IsUsable("ComboButton1"));
+}
+
+TEST_F(YardTest, AnElementIsReachedOnceByItsBodyOrItsMarker) {
+    const Ref<Bell> bell = Spawn(R"({"layer": "Interactible", "BoxCollider": {"isTrigger": true},
+                                     "Indicator": {"indicatorTemplate": "indicator"}})", {3, 0, 6})->Add<Bell>();
+    Step();
+    Touch().Tap(bell->Self());
+    Wait(1.5f);
+    EXPECT_EQ(bell->rings, 1);
+
+    bell->Self().SetPosition({-3, 0, 6});
+    Step();
+    Touch().Tap(*bell->Get<Indicator>()->indicatorObj);
+    Touch().Tap(*bell->Get<Indicator>()->indicatorObj);
+    Wait(2);
+    EXPECT_EQ(bell->rings, 2);
+}
+
+TEST_F(YardTest, ALessonWaitsForItsOwnStrokeAndACancelledOneRaisesNothing) {
+    const Ref<Object> lessons = Spawn(R"({"TutorialSlash": {"gestureNameToTrack": "VerticalUp"}, "TutorialDash": {}})");
+    int completed = 0;
+    for (const Ref<Tutorial>& lesson : lessons->GetAll<Tutorial>()) lesson->onCompleted.Add(nullptr, [&] { ++completed; });
+    Step();
+    lessons->Get<TutorialDash>()->Cancel();
+    fighter->Get<State_MC_Dash>()->OnDash();
+    const Ref<State_MC_Slash> slash = fighter->Get<State_MC_Slash>();
+    slash->OnSlash("DiagonalRight");
+    EXPECT_EQ(completed, 0);
+    slash->OnSlash("VerticalUp");
+    slash->OnSlash("VerticalUp");
+    EXPECT_EQ(completed, 1);
+}
+
+TEST_F(YardTest, EachScriptedWalkReportsItsEndOnce) {
+    const Ref<PlayerAutomator> script = Spawn(R"({"PlayerAutomator": {}})")->Get<PlayerAutomator>();
+    int arrivals = 0;
+    script->onGoToCompleted.Add(nullptr, [&] { ++arrivals; });
+    for (const Vec3 goal : {Vec3(2, 0, 5), Vec3(-2, 0, 5)}) {
+        script->GoTo(Spawn("{}", goal));
+        Wait(1.5f);
+        EXPECT_LT(Distance(fighter->Position(), goal), 0.5f);
+    }
+    EXPECT_EQ(arrivals, 2);
+}
+
+}  // namespace
+}  // namespace Tavrisk
