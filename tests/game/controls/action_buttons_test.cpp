@@ -61,7 +61,9 @@ TEST_F(YardTest, DashAndComboButtonsNeedStaminaAndAnEmptySlotStaysHidden) {
 
 TEST_F(YardTest, AnElementIsReachedOnceByItsBodyOrItsMarker) {
     const Ref<Bell> bell = Spawn(R"({"layer": "Interactible", "BoxCollider": {"isTrigger": true},
-                                     "Indicator": {"indicatorTemplate": "indicator"}})", {3, 0, 6})->Add<Bell>();
+                                     "Indicator": {"indicatorTemplate": "indicator"}})",
+                                 {3, 0, 6})
+                               ->Add<Bell>();
     Step();
     Touch().Tap(bell->Self());
     Wait(1.5f);
@@ -78,7 +80,8 @@ TEST_F(YardTest, AnElementIsReachedOnceByItsBodyOrItsMarker) {
 TEST_F(YardTest, ALessonWaitsForItsOwnStrokeAndACancelledOneRaisesNothing) {
     const Ref<Object> lessons = Spawn(R"({"TutorialSlash": {"gestureNameToTrack": "VerticalUp"}, "TutorialDash": {}})");
     int completed = 0;
-    for (const Ref<Tutorial>& lesson : lessons->GetAll<Tutorial>()) lesson->onCompleted.Add(nullptr, [&] { ++completed; });
+    for (const Ref<Tutorial>& lesson : lessons->GetAll<Tutorial>())
+        lesson->onCompleted.Add(nullptr, [&] { ++completed; });
     Step();
     lessons->Get<TutorialDash>()->Cancel();
     fighter->Get<State_MC_Dash>()->OnDash();
@@ -94,7 +97,7 @@ TEST_F(YardTest, EachScriptedWalkReportsItsEndOnce) {
     const Ref<PlayerAutomator> script = Spawn(R"({"PlayerAutomator": {}})")->Get<PlayerAutomator>();
     int arrivals = 0;
     script->onGoToCompleted.Add(nullptr, [&] { ++arrivals; });
-    for (const Vec3 goal : {Vec3(2, 0, 5), Vec3(-2, 0, 5)}) {
+    for (const Vec3& goal : {Vec3(2, 0, 5), Vec3(-2, 0, 5)}) {
         script->GoTo(Spawn("{}", goal));
         Wait(1.5f);
         EXPECT_LT(Distance(fighter->Position(), goal), 0.5f);
