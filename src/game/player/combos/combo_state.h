@@ -1,11 +1,11 @@
 #pragma once
 
-#include "game/player/sword/sword_state.h"
+#include "game/player/sword/special_move_state.h"
 
 namespace Tavrisk {
 
 /// The base of the aerial and the ground combo: their grade, their hold on the nearest foe, and their hits.
-class ComboState : public SwordState {
+class ComboState : public SpecialMoveState {
 public:
     /// Faces the nearest foe in reach and closes in on it.
     virtual void SetClosestTarget() = 0;
@@ -23,17 +23,13 @@ protected:
     void Launch(int comboType, std::string_view intro);
     /// Calls `SetClosestTarget` now and, while the trail is drawn, ten times a second.
     void StartTargeting();
-    void KeepTrail() const;
     /// Undoes all of the above.
     void FinishCombo();
 
     /// Deals a sword hit with the combo bonus, under the tag that lets `comboName` break a hexagonal guard.
     void Strike(Health& target, Hit hit, std::string_view comboName) const;
-    /// Every contact is a new swing, and the local fighter's earn `battleBonus`.
-    void CountContact(int sourceId, int battleBonus) const;
 
 private:
-    bool IsTrailStarted() const;
     Routine SetClosestTargetRoutine();
 };
 

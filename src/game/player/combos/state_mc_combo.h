@@ -42,12 +42,14 @@ public:
 
 private:
     void OnInit() override;
+    void OnFrame() override;
     void OnEnemyHit(int enemyNetId, const Hit& hit) override;
 
     void TryLift(Health& enemy);
     void PlayPunch() const;
     /// Ends the hold, and answers with the enemy that was held.
     Ref<Health> ReleaseEnemy();
+    void DropEnemy();
     void Slam() const;
 };
 

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "game/player/fighter_state.h"
+#include "game/player/super/anchored_state.h"
 
 namespace Tavrisk {
 
 class SuperCombo;
 
 /// Runs the inventory's current super attack, which nothing interrupts, and holds what the supers show and play.
-class State_MC_Super : public FighterState {
+class State_MC_Super : public AnchoredState {
 public:
     TemplateId slashTemplate;
     SoundId slashAudio;

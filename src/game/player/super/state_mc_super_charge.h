@@ -1,11 +1,11 @@
 #pragma once
 
-#include "game/player/fighter_state.h"
+#include "game/player/super/anchored_state.h"
 
 namespace Tavrisk {
 
 /// The gathering of power before a super attack, in slow motion when the fighter plays alone.
-class State_MC_Super_Charge : public FighterState {
+class State_MC_Super_Charge : public AnchoredState {
 public:
     /// The super starts and fires at once. Only the laser, which has no clip to fire it, goes with this.
     bool skipCharge = false;
@@ -27,6 +27,7 @@ public:
 
 private:
     void OnInit() override;
+    void OnFrame() override;
     void OnDestroy() override;
 
     float currentTime = 0;

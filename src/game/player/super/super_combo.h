@@ -7,6 +7,9 @@
 
 namespace Tavrisk {
 
+/// The signs of a super attack on the HUD's strip.
+enum class SuperShape { NONE, CIRCLE, SQUARE, TRIANGLE, CROSS };
+
 /// The base of the fighter's super attacks: plain objects that its inventory builds, one of each kind.
 class SuperCombo {
 public:
@@ -35,9 +38,13 @@ public:
     /// The super points that fill the gauge for it.
     int cost = 2;
     int damage = 10;
+    std::vector<SuperShape> sequence;
     Ref<Object> player;
 };
 
 using SuperTable = std::map<SuperCombo::SUPER_TYPE, std::shared_ptr<SuperCombo>>;
+
+/// One super of every kind, for that fighter.
+SuperTable MakeSuperCombos(Object& player);
 
 }  // namespace Tavrisk

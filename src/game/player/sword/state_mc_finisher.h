@@ -1,16 +1,16 @@
 #pragma once
 
-#include "game/player/sword/sword_state.h"
+#include "game/player/sword/special_move_state.h"
 
 namespace Tavrisk {
 
 /// The finishing blow on a knocked-out enemy, which switches the fighter here once it has walked up.
-class State_MC_Finisher : public SwordState {
+class State_MC_Finisher : public SpecialMoveState {
 public:
     Ref<ParticleSystem> finishFX;
     SoundId attackAudio;
 
-    void PlayFX();
+    void PlayFX() const;
 
     void OnEnter() override;
     void OnUpdate() override;

@@ -86,6 +86,7 @@ void PlayerInventory::OnCreate() {
     curTieColorId = IdOf(Chosen().curTieColor);
     curClothId = IdOf(Chosen().curCloth);
 
+    if (!fakeCharacter) superCombos = MakeSuperCombos(Self());
     const std::shared_ptr<CharSuperAttack> equipped = CurSuper();
     SelectSuper(useLocalSuper || !equipped ? currentSuperType : equipped->type);
 }
