@@ -19,6 +19,7 @@ void State_MC_Slash_Charge::Describe(Type<State_MC_Slash_Charge>& type) {
     type.Base<State>()
         .Fields<&T::chargeStartClip, &T::chargeBurstClip, &T::chargeFX, &T::chargeFX2, &T::chargeBurstLvl1FX,
                 &T::chargeBurstLvl2FX>()
+        .Operations<&T::PlayChargeBurst>()
         .Remotes<&T::RpcPlaySlashCharge>();
 }
 

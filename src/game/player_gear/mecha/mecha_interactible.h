@@ -18,6 +18,8 @@ public:
 
     void OnPlayerEnter(Object& playerObj) { pilot = playerObj; }
     void Exit() { pilot = nullptr; }
+    /// Unseats the fighter with that view id, on this peer.
+    void ExitPlayer(int /*playerViewId*/) { pilot = nullptr; }
 };
 
 }  // namespace Tavrisk
