@@ -6,12 +6,15 @@ namespace {
 
 constexpr float kLongestLevel = 20 * 60;
 
-/// "rooms WORLD [ROOMS...]": starts a level of those rooms, between a landing and a finish.
+/// "rooms WORLD [ROOMS...] [{ARGUMENTS}]": starts a level of those rooms, between a landing and a finish.
 void Rooms(Playthrough& game, const Words& words) {
     Value::List rooms = words.AsValue(1).Items();
     rooms.insert(rooms.begin(), Value::Map{{"room", "landing"}});
     rooms.emplace_back(Value::Map{{"room", "finish"}});
-    game.Restart(game.DefineLevel(Value::Map{{"world", words.Text(0)}, {"rooms", rooms}}));
+    Value::Map level = words.Count() > 2 ? words.AsValue(2).Entries() : Value::Map();
+    level.emplace_back("world", words.Text(0));
+    level.emplace_back("rooms", rooms);
+    game.Restart(game.DefineLevel(level));
 }
 
 /// "autopilot [SCENE]" plays until that scene, by default the result screen; "autopilot SECONDS" for that long.
