@@ -10,7 +10,7 @@ namespace {
 
 /// A walk that comes no nearer for this long, fights and dialogs not counted, is stuck.
 constexpr int kPatienceFrames = 25 * 60;
-constexpr int kFramesBeforeView = 100;
+constexpr int kFramesBeforeView = 70;
 
 using Reflex = std::pair<int, void (*)(Pilot&)>;
 

@@ -10,6 +10,7 @@
 #include "game/core/state_machine.h"
 #include "game/core/utils.h"
 #include "game/levels/level_manager.h"
+#include "game/player/movement/state_mc_move.h"
 
 namespace Tavrisk {
 namespace {
@@ -41,6 +42,10 @@ void Checkpoint::OnTriggerEnter(Collider& other) {
     if (!autoTrigger || triggered || !PlayerOf(other)) return;
     playerHealth = PlayerOf(other);
     onZoneEnter();
+    if (const Ref<State_MC_Move> stateMove = other.Get<State_MC_Move>()) {
+        stateMove->GoTo(Position());
+        stateMove->MoveToEnded.Add(this, &Checkpoint::OnLocationReached);
+    }
     Use();
 }
 
@@ -64,6 +69,7 @@ void Checkpoint::Use() {
 void Checkpoint::OnLocationReached() {
     if (!playerHealth || std::exchange(elevating, true)) return;
     if (const Ref<AudioSource> audioSource = Get<AudioSource>()) audioSource->Play();
+    playerHealth->Get<State_MC_Move>()->MoveToEnded.Remove(this, &Checkpoint::OnLocationReached);
     playerHealth->Self().SetParent(Self());
     playerHealth->Get<StateMachine>()->Set("State_MC_Blocked");
     if (const Ref<NavAgent> agent = playerHealth->Get<NavAgent>()) agent->SetEnabled(false);
@@ -88,6 +94,7 @@ void LevelEndZone::OnTriggerEnter(Collider& other) {
     } else {
         onZoneEnter();
     }
+    if (const Ref<State_MC_Move> stateMove = other.Get<State_MC_Move>()) stateMove->GoTo(Position());
     triggered = true;
 }
 

@@ -89,8 +89,11 @@ void Landscape::Line(const Ground& ground, const SceneryRow& row, std::vector<Ve
 void Landscape::Strew(const Ground& ground) {
     for (int left = static_cast<int>(ground.size.x * ground.size.y * litterDensity); left > 0; --left) {
         const Vec3 point = ground.SurfaceAt(ground.size * Vec2{random.Range(-0.5f, 0.5f), random.Range(-0.5f, 0.5f)});
-        const auto covers = [&](const Ref<Ground>& other) { return !other->litter && other->DistanceTo(point) < 0.4f; };
-        if (ground.DistanceTo(point) > -0.3f || std::ranges::any_of(grounds, covers)) continue;
+        const auto covers = [&](const Ref<Clearing>& area) {
+            const Ref<Ground> other = area.As<Ground>();
+            return !(other && other->litter) && area->DistanceTo(point) < 0.4f;
+        };
+        if (ground.DistanceTo(point) > -0.3f || std::ranges::any_of(clearings, covers)) continue;
         Place(Pick(litter), point - kUp * 0.06f, random.Range(0.0f, 360.0f), random.Range(0.8f, 1.3f));
     }
 }
