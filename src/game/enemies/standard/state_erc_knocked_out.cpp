@@ -20,7 +20,7 @@ const Register<State_ERC_KnockedOut> types;
 
 constexpr int kLimitPercent = 20;
 /// Where the fighter is sent, in front of the enemy, and how near it must have come.
-[[maybe_unused]] constexpr float kFinisherStand = 0.5f;
+constexpr float kFinisherStand = 0.5f;
 constexpr float kFinisherReach = 4;
 constexpr int kFinisherDamage = 1000;
 constexpr float kFinisherShake = 0.08f;
@@ -98,10 +98,15 @@ void State_ERC_KnockedOut::RemoveMarker() {
 void State_ERC_KnockedOut::OnIndicatorClicked() {
     PlayOneShot(iconClickedAudio);
     StopAwaitingFighter();
+    moveState = GameManager::LocalPlayer<State_MC_Move>();
     if (!moveState) return;
+    moveState->GoTo(Position() + kFinisherStand * Forward());
+    moveState->MoveToEnded.Add(this, &State_ERC_KnockedOut::OnLocationReached);
 }
 
-void State_ERC_KnockedOut::StopAwaitingFighter() {}
+void State_ERC_KnockedOut::StopAwaitingFighter() {
+    if (moveState) moveState->MoveToEnded.RemoveAll(this);
+}
 
 void State_ERC_KnockedOut::OnLocationReached() {
     const Ref<Health> fighter = GameManager::LocalPlayerHealth();
