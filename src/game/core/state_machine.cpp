@@ -47,7 +47,8 @@ void StateMachine::Set(std::string_view id) {
     } else {
         pendingStateId = wanted;
     }
-    if (!clientOnly && HasView())
+    // A copy's first state is only its own start: mirrored, it would pull the owner out of whatever it is doing.
+    if (!clientOnly && HasView() && (previousState || IsMine()))
         SendToOthers<&StateMachine::RpcSync>(IdOf(previousState), IdOf(currentState), pendingStateId);
 }
 

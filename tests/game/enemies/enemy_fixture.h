@@ -18,11 +18,12 @@ protected:
     EnemyTest() {
         Define("templates", R"({"partner": {"tag": "Player", "layer": "Player", "NetView": {}, "PlayerNetwork": {},
             "Health": {"isPlayer": true, "unvulnerabilityDuration": 0}}})");
-        Define("scenes", R"({"Ring": {"children": {
+        Define("templates", R"({"ring": {"children": {
             "Camera": {"position": [0, 16, -15], "rotation": [44, 0, 0], "Camera": {}},
             "Floor": {"layer": "Floor", "BoxCollider": {"size": [60, 1, 60], "center": [0, -0.5, 0]}},
             "PlayerStart": {},
             "Systems": {"extends": "level_systems", "with": {"player": "partner"}}}}})");
+        Define("scenes", R"({"Ring": {"extends": "ring"}})");
     }
 
     void OpenRing() {
@@ -31,6 +32,15 @@ protected:
         partner = GameManager::LocalPlayerHealth();
         partner->currentHealth = kPartnerHealth;
         partner->Damaged.Add(nullptr, [this](const Hit& hit) { partner->currentHealth -= hit.amount; });
+    }
+    /// Two peers in one scene.
+    void OpenSharedRing(const std::string& scene = "Ring") {
+        OpenRoom(2);
+        for (const int peer : {1, 0}) {
+            On(peer);
+            LoadWardrobe();
+        }
+        Open(scene);
     }
     /// Spawns a template, or a definition, and lets it start.
     Ref<Health> Add(const std::string& source, Vec3 position = kFarAway) {

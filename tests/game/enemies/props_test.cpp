@@ -61,15 +61,10 @@ TEST_F(Props, ASwitchAnswersOnlyPlayers) {
 }
 
 TEST_F(Props, BreakOnEveryPeerAndDropOnce) {
-    Define("scenes", R"({"Store": {"extends": "Ring", "children": {
+    Define("scenes", R"({"Store": {"extends": "ring", "children": {
         "Crate": {"extends": "crate", "position": [10, 0, 10]},
         "Powder": {"extends": "explosive_barrel", "position": [-10, 0, 10]}}}})");
-    OpenRoom(2);
-    On(1);
-    LoadWardrobe();
-    On(0);
-    LoadWardrobe();
-    Open("Store");
+    OpenSharedRing("Store");
     On(1);
     FindObject("Crate")->Get<Health>()->ForceDamage(9);
     FindObject("Powder")->Get<Health>()->ForceDamage(9);

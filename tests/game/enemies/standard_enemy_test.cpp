@@ -234,12 +234,7 @@ TEST_F(StandardEnemy, CrawlerKeepsItsFuseThroughAHitAndBlowsUpItsNeighbours) {
 class SharedEnemy : public EnemyTest {};
 
 TEST_F(SharedEnemy, ItsCopyFollowsTheOwnerWithoutDisturbingIt) {
-    OpenRoom(2);
-    On(1);
-    LoadWardrobe();
-    On(0);
-    LoadWardrobe();
-    Open("Ring");
+    OpenSharedRing();
     for (const char* kind : {"ranger", "crawler"}) {
         SCOPED_TRACE(kind);
         const Ref<Health> enemy = On(0).Instantiate(kind, kFarAway)->Get<Health>();
