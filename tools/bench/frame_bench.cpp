@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "engine/input/input.h"
 #include "engine/net/network.h"
 #include "game/core/health.h"
 #include "playtest/autopilot/pilot.h"
@@ -41,7 +42,7 @@ public:
         } else {
             pilot->Halt();
         }
-        if (Clock::Frame() % kFramesBetweenStrokes == 0) pilot->touch.PressKey("j");
+        if (const auto phase = Clock::Frame() % kFramesBetweenStrokes; phase < 2) InputFeed::Key("j", phase == 0);
         game.Step();
     }
 
