@@ -9,7 +9,7 @@ namespace Tavrisk {
 namespace {
 
 constexpr int kWarmUpFrames = 300;
-constexpr int kFramesBetweenStrokes = 40;
+constexpr int kFramesBetweenStrokes = 100;
 constexpr int kFramesOfASpell = 180;
 constexpr int kEndlessHealth = 1000000;
 constexpr float kFieldWidth = 60;

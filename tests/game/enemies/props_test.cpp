@@ -24,7 +24,7 @@ TEST_F(Props, ACrateTakesOnlyTheHitsItAllowsThenBreaksAndPays) {
 TEST_F(Props, AnExplosionSpreadsAndSparesItsOwnTeam) {
     OpenRing();
     const Ref<Health> first = Add("explosive_barrel", {0, 0, 5});
-    Add("explosive_barrel", {0, 0, 2.5f});
+    Spawn("explosive_barrel", {.position = Vec3(0, 0, 2.5f), .name = "Second"});
     const Ref<Health> beyond = Add("pot", {0, 0, 8});
     const Ref<Health> teamMate = Add(R"({"extends": "ranger", "Health": {"teamId": 3}})", {1.5f, 0, 5});
     Strike(first, GUN, 1);

@@ -7,7 +7,7 @@ namespace {
 /// The sword button goes through the four strokes in turn while the fighter stands, so the right one always comes.
 void BreakDown(Pilot& pilot, State_BD_Hit& intake) {
     constexpr float kStandOff = 1.4f;
-    constexpr float kStrokeTime = 0.6f;
+    constexpr float kStrokeTime = 0.5f;
     constexpr int kMostStrokes = 60;
     if (!intake.IsEnabled()) return;
     const Ref<Health> door = intake.Get<Health>();
@@ -15,9 +15,9 @@ void BreakDown(Pilot& pilot, State_BD_Hit& intake) {
     pilot.Insist(
         "a barricade", [&] { return !door || !door->IsAlive(); },
         [&] {
-            pilot.WalkTo(front);
-            pilot.TapButton("SwordButton");
+            if (Pilot::DistanceTo(front) > kStandOff) pilot.WalkTo(front);
             pilot.Wait(kStrokeTime);
+            pilot.TapButton("SwordButton");
         },
         kMostStrokes);
 }
