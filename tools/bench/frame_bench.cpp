@@ -17,7 +17,8 @@ constexpr Vec3 kMiddle{0, 0, 45};
 /// Degrees a second by which the fighter's course turns.
 constexpr float kTurnSpeed = 60;
 
-/// A real level, HUD and all, in which the fighter runs, stands and strikes amid a crowd. Nobody dies, so the load is steady.
+/// A real level, HUD and all, in which the fighter runs, stands and strikes amid a crowd. Nobody dies, so the load is
+/// steady.
 class Brawl {
 public:
     Brawl(int count, std::span<const char* const> kinds) {

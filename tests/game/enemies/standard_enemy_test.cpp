@@ -18,8 +18,8 @@ protected:
     StandardEnemy() { OpenRing(); }
 
     Ref<Health> AddRanger(int health) {
-        return Add(fmt::format(R"({{"extends": "ranger", "with": {{"health": {}, "drops": [{{"collectibleType": "MONEY"}}]}}}})",
-                               health));
+        return Add(fmt::format(
+            R"({{"extends": "ranger", "with": {{"health": {}, "drops": [{{"collectibleType": "MONEY"}}]}}}})", health));
     }
     static std::size_t Pickups() { return FindAll<Collectible>().size(); }
 };
