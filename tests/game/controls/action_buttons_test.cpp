@@ -1,11 +1,14 @@
 #include "game/player_gear/controls/action_buttons.h"
 
+#include <set>
+
 #include "engine/input/touch_driver.h"
 #include "game/core/game_manager.h"
 #include "game/core/health.h"
 #include "game/levels/interaction/clickable_element.h"
 #include "game/levels/interaction/indicator.h"
 #include "game/player/combos/state_mc_combo.h"
+#include "game/player/gun/state_mc_shoot.h"
 #include "game/player/movement/state_mc_dash.h"
 #include "game/player/sword/state_mc_slash.h"
 #include "game/player_gear/scripting/player_automator.h"
@@ -43,6 +46,51 @@ protected:
 
     Ref<Health> fighter;
 };
+
+TEST_F(YardTest, TheSwordButtonChargesByHowLongItIsHeld) {
+    const struct {
+        float seconds;
+        bool charging;
+        int level;
+    } cases[] = {{0.2f, false, 0}, {0.6f, true, 0}, {1.2f, true, 1}, {2, true, 2}};
+    int strokes = 0;
+    fighter->Get<State_MC_Slash>()->OnSlash.Add(nullptr, [&](const std::string&) { ++strokes; });
+    TouchDriver touch = Touch();
+    for (const auto& [seconds, charging, level] : cases) {
+        strokes = 0;
+        const int thumb = touch.Press(*TouchDriver::PointOf(*FindObject("SwordButton")));
+        Wait(seconds);
+        EXPECT_EQ(StateId() == "State_MC_Slash_Charge", charging) << seconds;
+        EXPECT_EQ(ControlsSwordButton::Statics().chargeLevel, level) << seconds;
+        EXPECT_EQ(strokes, 0);
+        touch.Release(thumb);
+        Wait(2);
+        EXPECT_GT(strokes, 0) << seconds;
+    }
+
+    touch.Press(*TouchDriver::PointOf(*FindObject("SwordButton")));
+    Wait(0.6f);
+    FindObject("SwordButton")->SetActive(false);
+    EXPECT_EQ(StateId(), "State_MC_Idle");
+}
+
+TEST_F(YardTest, AQuickSecondPressOfTheGunButtonSwitchesTarget) {
+    const Ref<State_MC_Shoot> shoot = fighter->Get<State_MC_Shoot>();
+    // One shot raises the event more than once, all in one frame.
+    std::set<std::int64_t> shots;
+    shoot->OnShoot.Add(nullptr, [&] { shots.insert(Clock::Frame()); });
+    for (const Ref<Health>& prop : FindObject("Props")->GetAllBelow<Health>()) prop->invincible = true;
+    Tap("GunButton");
+    const Ref<Health> first = shoot->targetedHealth;
+    ASSERT_TRUE(first);
+    Wait(0.5f);
+    Tap("GunButton");
+    EXPECT_EQ(shots.size(), 2U);
+    EXPECT_EQ(shoot->targetedHealth, first);
+    Tap("GunButton");
+    EXPECT_EQ(shots.size(), 2U);
+    EXPECT_NE(shoot->targetedHealth, first);
+}
 
 TEST_F(YardTest, DashAndComboButtonsNeedStaminaAndAnEmptySlotStaysHidden) {
     FindObject("ComboButton2", true)->SetActive(true);
@@ -93,7 +141,7 @@ TEST_F(YardTest, ALessonWaitsForItsOwnStrokeAndACancelledOneRaisesNothing) {
     EXPECT_EQ(completed, 1);
 }
 
-TEST_F(YardTest, EachScriptedWalkReportsItsEndOnce) {
+TEST_F(YardTest, EachScriptedWalkAndPowerUpReportsItsEndOnce) {
     const Ref<PlayerAutomator> script = Spawn(R"({"PlayerAutomator": {}})")->Get<PlayerAutomator>();
     int arrivals = 0;
     script->onGoToCompleted.Add(nullptr, [&] { ++arrivals; });
@@ -103,6 +151,14 @@ TEST_F(YardTest, EachScriptedWalkReportsItsEndOnce) {
         EXPECT_LT(Distance(fighter->Position(), goal), 0.5f);
     }
     EXPECT_EQ(arrivals, 2);
+
+    int powerUps = 0;
+    script->onPowerUpCompleted.Add(nullptr, [&] { ++powerUps; });
+    for (int round = 1; round <= 2; ++round) {
+        script->PowerUp();
+        ASSERT_TRUE(WaitUntil([&] { return StateId() == "State_MC_Blocked"; }));
+        EXPECT_EQ(powerUps, round);
+    }
 }
 
 }  // namespace

@@ -22,11 +22,6 @@ constexpr float kChargeDelay = 0.3f;
 constexpr float kNextLevelAfter[] = {1.0f, 1.7f};
 constexpr float kBurstShake = 0.015f;
 
-Ref<State> ChargeState() {
-    const Ref<StateMachine> machine = GameManager::LocalPlayer<StateMachine>();
-    return machine ? machine->Find("State_MC_Slash_Charge") : nullptr;
-}
-
 void Highlight(Ref<Animator> buttonFx) {
     if (buttonFx) buttonFx->Replay("Highlight");
 }
@@ -45,14 +40,14 @@ void ControlsSwordButton::OnPressed(const Pointer& pointer) {
 }
 
 void ControlsSwordButton::OnFrame() {
-    const Ref<State> charge = pressed ? ChargeState() : nullptr;
+    const Ref<State_MC_Slash_Charge> charge = pressed ? GameManager::LocalPlayer<State_MC_Slash_Charge>() : nullptr;
     if (!charge) return;
     const float held = Clock::Time() - Statics().startTime;
     int& level = Statics().chargeLevel;
     if (!charge->IsCurrent()) {
         if (held > kChargeDelay && charge->IsAllowed()) charge->Set();
     } else if (level < std::ssize(kNextLevelAfter) && held > kNextLevelAfter[level]) {
-        charge->Call("PlayChargeBurst", std::array{ToValue(++level)});
+        charge->PlayChargeBurst(++level);
         CameraFollow::ShakeMain(kBurstShake);
     }
 }
@@ -72,7 +67,7 @@ void ControlsSwordButton::Slash() {
 }
 
 void ControlsSwordButton::LeaveCharge() {
-    if (const Ref<State> charge = ChargeState()) charge->Exit();
+    if (const Ref<State_MC_Slash_Charge> charge = GameManager::LocalPlayer<State_MC_Slash_Charge>()) charge->Exit();
 }
 
 void ControlsSwordButton::OnDisable() {

@@ -13,7 +13,7 @@ const Register<PlayerAutomator, PlayerSpawner> types;
 
 void PlayerAutomator::Describe(Type<PlayerAutomator>& type) {
     using T = PlayerAutomator;
-    type.Fields<&T::onGoToCompleted, &T::onPowerUpCompleted>()
+    type.Fields<&T::onGoToCompleted, &T::onPowerUpCompleted, &T::pwUp>()
         .Operations<&T::Block, &T::Unblock, &T::KillPlayer, &T::SetState, &T::ResetState, &T::GoTo, &T::SetLookAt,
                     &T::FireAt, &T::ForceAim, &T::PowerUp, &T::PlayCinematic>();
 }
@@ -55,19 +55,18 @@ void PlayerAutomator::ForceAim(Ref<Health> target) {
 }
 
 Ref<State_MC_PowerUp> PlayerAutomator::PowerUpState() const {
-    const Ref<StateMachine> machine = GameManager::LocalPlayer<StateMachine>();
-    return pwUp || !machine ? pwUp : static_cast<State_MC_PowerUp*>(machine->Find("State_MC_PowerUp").Pointer());
+    return pwUp ? pwUp : GameManager::LocalPlayer<State_MC_PowerUp>();
 }
 
 void PlayerAutomator::PowerUp() {
-    State_MC_PowerUp* powerUp = PowerUpState().Pointer();
+    const Ref<State_MC_PowerUp> powerUp = PowerUpState();
     if (!powerUp) return;
     powerUp->Set();
     powerUp->PowerUpEnded.Add(this, &PlayerAutomator::OnPowerUpEnded);
 }
 
 void PlayerAutomator::OnPowerUpEnded() {
-    if (State_MC_PowerUp* powerUp = PowerUpState().Pointer()) powerUp->PowerUpEnded.RemoveAll(this);
+    if (const Ref<State_MC_PowerUp> powerUp = PowerUpState()) powerUp->PowerUpEnded.RemoveAll(this);
     onPowerUpCompleted();
 }
 
