@@ -23,11 +23,8 @@ void RotatorSwitch::Describe(Type<RotatorSwitch>& type) {
         .Operations<&T::Rotate>();
 }
 
-// The angles are kept unwrapped, as their distance from 0, so that the wheel never takes a short cut backwards.
 void RotatorSwitch::OnStart() {
-    if (!rotatingObject) return;
-    const Vec3 angles = ToEuler(rotatingObject->Rotation());
-    for (int axis = 0; axis < 3; ++axis) currentAngle[axis] = AngleDifference(0, angles[axis]);
+    if (rotatingObject) currentAngle = ToEuler(rotatingObject->Rotation());
 }
 
 void RotatorSwitch::Rotate() {
@@ -38,7 +35,8 @@ void RotatorSwitch::Rotate() {
 void RotatorSwitch::OnFrame() {
     if (!rotating) return;
     const Vec3 targetAngle{0, -targetAngleY, 0};
-    currentAngle = Lerp(currentAngle, targetAngle, Clock::Delta());
+    for (int axis = 0; axis < Vec3::length(); ++axis)
+        currentAngle[axis] += AngleDifference(currentAngle[axis], targetAngle[axis]) * Clamp01(Clock::Delta());
     if (rotatingObject) rotatingObject->SetRotation(FromEuler(currentAngle));
     if (std::abs(AngleDifference(currentAngle.y, targetAngle.y)) >= kTurnReached) return;
     rotating = false;

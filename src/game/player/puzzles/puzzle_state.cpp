@@ -17,7 +17,7 @@ constexpr const char* kWalkingFlag = "IsBlockWalking";
 
 }  // namespace
 
-void PuzzleState::Describe(Type<PuzzleState>& type) { type.Base<FighterState>().Fields<&PuzzleState::moveClip>(); }
+void PuzzleState::Describe(Type<PuzzleState>& type) { type.Base<State>().Fields<&PuzzleState::moveClip>(); }
 
 void PuzzleState::OnInit() {
     MovingFlag() = false;
