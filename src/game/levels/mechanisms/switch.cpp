@@ -81,7 +81,8 @@ void Switch::Reset() {
 
 void Switch::ShowLook() {
     for (const Ref<Object>& marker : {indicator, subIndicator}) {
-        if (const Ref<Renderer> rend = RendererOf(marker)) rend->material = activated ? activeMaterial : defaultMaterial;
+        if (const Ref<Renderer> rend = RendererOf(marker))
+            rend->material = activated ? activeMaterial : defaultMaterial;
     }
     SetEmitting(particleSystem, !activated);
     SetEmitting(starsParticleSystem, !activated);
