@@ -68,8 +68,8 @@ bool Playthrough::WaitUntil(const std::function<bool()>& done, float seconds) {
     return true;
 }
 
-std::string Playthrough::DefineLevel(const Value& level) {
-    std::string name = fmt::format("LevelTrial{}", content.Names("levels").size());
+std::string Playthrough::DefineLevel(const Value& level, std::string name) {
+    if (name.empty()) name = fmt::format("LevelTrial{}", content.Names("levels").size());
     content.Define("levels", ToJson(Value::Map{{name, level}}));
     return name;
 }

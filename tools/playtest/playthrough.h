@@ -37,7 +37,7 @@ public:
     void Restart(const std::string& scene = {}, double daysLater = 0);
 
     /// Adds a level to the content of this run, and answers its scene name.
-    std::string DefineLevel(const Value& level);
+    std::string DefineLevel(const Value& level, std::string name = {});
 
     /// A name, a path or "@player"; active objects come first. Throws when there is none.
     Object& Find(const std::string& name);

@@ -53,7 +53,8 @@ void Builder::Fill(Object& object, const Value& definition) {
         if (key == "children") continue;
         const Reader::Step step(reader, key);
         reader.scope = &object;
-        if (!key.empty() && std::isupper(static_cast<unsigned char>(key[0]))) {
+        if (!key.empty() &&
+            (std::isupper(static_cast<unsigned char>(key[0])) || (value.If<Value::Map>() && FindType(key)))) {
             AddComponent(object, key, value);
         } else {
             ReadProperty(object, key, value);

@@ -6,15 +6,23 @@ namespace {
 
 constexpr float kLongestLevel = 20 * 60;
 
-/// "rooms WORLD [ROOMS...] [{ARGUMENTS}]": starts a level of those rooms, between a landing and a finish.
-void Rooms(Playthrough& game, const Words& words) {
-    Value::List rooms = words.AsValue(1).Items();
+/// The level that the words from `first` on describe: WORLD [ROOMS...] [{ARGUMENTS}].
+Value LevelOfRooms(const Words& words, int first) {
+    Value::List rooms = words.AsValue(first + 1).Items();
     rooms.insert(rooms.begin(), Value::Map{{"room", "landing"}});
     rooms.emplace_back(Value::Map{{"room", "finish"}});
-    Value::Map level = words.Count() > 2 ? words.AsValue(2).Entries() : Value::Map();
-    level.emplace_back("world", words.Text(0));
+    Value::Map level = int(words.Count()) > first + 2 ? words.AsValue(first + 2).Entries() : Value::Map();
+    level.emplace_back("world", words.Text(first));
     level.emplace_back("rooms", rooms);
-    game.Restart(game.DefineLevel(level));
+    return level;
+}
+
+/// "rooms WORLD [ROOMS...] [{ARGUMENTS}]": starts a level of those rooms, between a landing and a finish.
+void Rooms(Playthrough& game, const Words& words) { game.Restart(game.DefineLevel(LevelOfRooms(words, 0))); }
+
+/// "shorten SCENE WORLD [ROOMS...]": such a level takes the place of that scene, for when the game opens it.
+void Shorten(Playthrough& game, const Words& words) {
+    game.DefineLevel(LevelOfRooms(words, 1), words.Text(0));
 }
 
 /// "autopilot [SCENE]" plays until that scene, by default the result screen; "autopilot SECONDS" for that long.
@@ -36,7 +44,7 @@ void Walk(Playthrough& game, const Words& words) {
     }
 }
 
-const RegisterScriptCommand commands[] = {{"rooms", Rooms}, {"autopilot", Autopilot}, {"walk", Walk}};
+const RegisterScriptCommand commands[] = {{"rooms", Rooms}, {"shorten", Shorten}, {"autopilot", Autopilot}, {"walk", Walk}};
 
 }  // namespace
 }  // namespace Tavrisk

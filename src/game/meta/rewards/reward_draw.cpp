@@ -5,6 +5,7 @@
 #include "game/core/data_manager.h"
 #include "game/core/utils.h"
 #include "game/meta/customization_manager.h"
+#include "game/meta/rewards/gems.h"
 #include "game/meta/rewards/reward_manager.h"
 #include "game/meta/shop/item_texts.h"
 #include "game/meta/shop/perk_badges.h"
@@ -91,7 +92,7 @@ void RewardManager::UnlockMoney() {
     rewardTile->SetText(fmt::format("{} Gems", kGemsReward));
     Utils::SetActive(diamond, true);
     cameraTargetTransform = cameraTransform_Upgrade;
-    Grant(rewardButtonOk, [] { DataManager::Statics().money += kGemsReward; });
+    Grant(rewardButtonOk, [] { AddGemsAndSave(kGemsReward); });
     PerEngine<Analytics>().Send(AnalyticsEvents::DIAMOND_GAIN,
                                 {{AnalyticsEvents::PARAM_DIAMOND_GAIN_VALUE, kGemsReward}});
 }
