@@ -21,9 +21,7 @@ Value LevelOfRooms(const Words& words, int first) {
 void Rooms(Playthrough& game, const Words& words) { game.Restart(game.DefineLevel(LevelOfRooms(words, 0))); }
 
 /// "shorten SCENE WORLD [ROOMS...]": such a level takes the place of that scene, for when the game opens it.
-void Shorten(Playthrough& game, const Words& words) {
-    game.DefineLevel(LevelOfRooms(words, 1), words.Text(0));
-}
+void Shorten(Playthrough& game, const Words& words) { game.DefineLevel(LevelOfRooms(words, 1), words.Text(0)); }
 
 /// "autopilot [SCENE]" plays until that scene, by default the result screen; "autopilot SECONDS" for that long.
 void Autopilot(Playthrough& game, const Words& words) {
@@ -44,7 +42,8 @@ void Walk(Playthrough& game, const Words& words) {
     }
 }
 
-const RegisterScriptCommand commands[] = {{"rooms", Rooms}, {"shorten", Shorten}, {"autopilot", Autopilot}, {"walk", Walk}};
+const RegisterScriptCommand commands[] = {
+    {"rooms", Rooms}, {"shorten", Shorten}, {"autopilot", Autopilot}, {"walk", Walk}};
 
 }  // namespace
 }  // namespace Tavrisk
