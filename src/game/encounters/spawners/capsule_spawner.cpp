@@ -7,6 +7,7 @@
 #include "game/core/health.h"
 #include "game/core/state_machine.h"
 #include "game/core/utils.h"
+#include "game/enemies/standard/arrival_states.h"
 #include "game/player_gear/camera/camera_follow.h"
 
 namespace Tavrisk {
@@ -104,6 +105,11 @@ void CapsuleSpawner::Open() {
 void CapsuleSpawner::Release() {
     if (!enemy) return;
     enemy->Unparent();
+    const Ref<State_E_Enter_Jump> jump = enemy->Get<State_E_Enter_Jump>();
+    // One that has been killed inside is not brought back.
+    if (!jump || (jump->health && !jump->health->IsAlive())) return;
+    jump->endTransform = spawnTransform;
+    jump->Set();
 }
 
 }  // namespace Tavrisk

@@ -9,6 +9,8 @@
 #include "game/encounters/spawners/capsule_spawner.h"
 #include "game/encounters/waves/boss_hud.h"
 #include "game/encounters/waves/camera_targets.h"
+#include "game/enemies/standard/arrival_states.h"
+#include "game/player/gun/state_mc_shoot.h"
 
 namespace Tavrisk {
 namespace {
@@ -22,7 +24,9 @@ void EnterOnce(const Health& enemy, std::string_view stateClass) {
 }
 
 void PlayIntro(Object& enemy, const std::string& animation) {
-    if (const Ref<Animator> animator = enemy.Get<Animator>()) {
+    if (const Ref<State_E_Enter> enter = enemy.Get<State_E_Enter>()) {
+        enter->Begin(animation, GameManager::LocalPlayerObject());
+    } else if (const Ref<Animator> animator = enemy.Get<Animator>()) {
         animator->Play(animation);
     }
 }
@@ -147,7 +151,9 @@ void EnemyWave::Appear(const std::shared_ptr<EnemySpawn>& entry, const TemplateI
 }
 
 void EnemyWave::AimAtFirst(Health& health) {
-    (void)health;
+    const Ref<State_MC_Shoot> shoot = targetAquired ? nullptr : GameManager::LocalPlayer<State_MC_Shoot>();
+    if (!shoot) return;
+    shoot->targetedHealth = health;
     targetAquired = true;
 }
 
