@@ -130,7 +130,8 @@ std::optional<Vec2> NextPush(const BlockPoint& from, const std::set<const BlockP
 
 void PushBlock(Pilot& pilot, BlockPoint& start) {
     const std::vector<Ref<Block>> blocks = FindAll<Block>();
-    const auto found = std::ranges::find_if(blocks, [&](const Ref<Block>& block) { return block->startPoint == &start; });
+    const auto found =
+        std::ranges::find_if(blocks, [&](const Ref<Block>& block) { return block->startPoint == &start; });
     if (found == blocks.end()) return;
     Block& block = **found;
     std::set<const BlockPoint*> tried;
