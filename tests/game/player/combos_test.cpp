@@ -1,0 +1,103 @@
+#include "engine/physics/collider.h"
+#include "fighter_fixture.h"
+#include "game/player/combos/state_mc_combo.h"
+#include "game/player/combos/state_mc_combo_classic.h"
+#include "game/player/sword/state_mc_slash.h"
+#include "game/player_gear/combo_manager.h"
+#include "game/player_gear/weapons/sword.h"
+
+namespace Tavrisk {
+namespace {
+
+class Combos : public FighterFixture {
+protected:
+    void Begin(const std::string& combo) { The<State_MC_Slash>().ForceSlash(combo, 0, true); }
+    bool ComesToRest() {
+        return WaitUntil([&] { return CurrentState() == "State_MC_Idle"; }, 5);
+    }
+    /// Starts the aerial combo on a cat, and steps until that hangs in the air.
+    Ref<Health> LiftCat() {
+        const Ref<Health> cat = Network::Current().Instantiate("ranger_3", {0, 0, 2}, kIdentity)->Get<Health>();
+        Step(2);
+        Begin("Combo");
+        EXPECT_TRUE(WaitUntil([&] { return cat->stateMachine->IsIn("State_ERC_Levitation"); }, 2));
+        return cat;
+    }
+};
+
+TEST_F(Combos, GradeIsTheCountersRankPlusTheBonusCappedAtTheTop) {
+    OpenYard();
+    struct Case {
+        int hitCount;
+        int bonus;
+        std::string grade;
+    };
+    for (const Case& c : {Case{12, 1, "combo_crazy"}, Case{500, 3, "combo_marvelous"}, Case{0, 0, "combo_none"}}) {
+        ComboManager::Statics().hitCount = c.hitCount;
+        player->comboBonusDuration = c.bonus;
+        Begin("Slash360");
+        for (const char* name : {"combo_none", "combo_crazy", "combo_marvelous"})
+            EXPECT_EQ(The<Animator>().GetBool(name), name == c.grade) << c.grade;
+        ASSERT_TRUE(ComesToRest());
+    }
+}
+
+TEST_F(Combos, AerialComboCannotBeHurtUntilItsSlamWhichStrikesOnlyWhatIsNear) {
+    OpenYard();
+    const Ref<Health> far = Post({0, 0, -6});
+    Begin("Combo");
+    const int full = player->currentHealth;
+    player->TakeDamage({.amount = 1});
+    EXPECT_EQ(player->currentHealth, full);
+
+    ASSERT_TRUE(WaitUntil([&] { return The<State_MC_Combo>().comboEnded; }));
+    EXPECT_TRUE(hits.empty());
+    player->TakeDamage({.amount = 1});
+    EXPECT_EQ(player->currentHealth, full - 1);
+    EXPECT_TRUE(The<CapsuleCollider>().IsEnabled());
+
+    ASSERT_TRUE(ComesToRest());
+    Begin("Combo");
+    far->Self().SetPosition(player->Position() + kRight * 1.9f);
+    The<State_MC_Combo>().EnemyDown();
+    ASSERT_EQ(hits.size(), 1U);
+    EXPECT_EQ(hits[0].amount, 3);
+}
+
+TEST_F(Combos, AnInterruptedAerialComboDropsItsEnemyAndTheNextOneCountsEachContactOnce) {
+    OpenYard();
+    const Ref<Health> cat = LiftCat();
+    player->stateMachine->Pop();
+    EXPECT_FALSE(cat->stateMachine->IsIn("State_ERC_Levitation"));
+    EXPECT_EQ(State_MC_Combo::Statics().comboInProgress, "");
+    cat->Self().Destroy();
+
+    const Ref<Health> post = Post(player->Position() + kForward * 2.0f);
+    player->comboBonusDamages = 2;
+    ComboManager::Statics().battleBonus = 0;
+    Begin("Combo");
+    ASSERT_TRUE(WaitUntil([&] { return !hits.empty(); }));
+    EXPECT_EQ(ComboManager::Statics().battleBonus, 2);
+    EXPECT_EQ(hits[0].amount, 5);
+    EXPECT_EQ(hits[0].info, "combo");
+}
+
+TEST_F(Combos, AerialComboOutlivesItsLiftedEnemy) {
+    OpenYard();
+    LiftCat()->Self().Destroy();
+    EXPECT_TRUE(ComesToRest());
+}
+
+TEST_F(Combos, AGroundComboBegunInTheLastClipOfAnotherRunsOn) {
+    OpenYard();
+    Begin("Slash360");
+    ASSERT_TRUE(WaitUntil([&] { return The<Animator>().IsIn("Slash_360_End"); }));
+    Step(2);
+    Begin("ComboSpin");
+    Step(10);
+    EXPECT_EQ(State_MC_Combo::Statics().comboInProgress, "ComboSpin");
+    EXPECT_TRUE(ComesToRest());
+}
+
+}  // namespace
+}  // namespace Tavrisk

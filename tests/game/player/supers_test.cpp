@@ -1,0 +1,133 @@
+#include "fighter_fixture.h"
+#include "game/player/scripted/scripted_states.h"
+#include "game/player/super/state_mc_super.h"
+#include "game/player/super/state_mc_super_charge.h"
+#include "game/player/super/super_hud.h"
+
+namespace Tavrisk {
+namespace {
+
+using enum SuperCombo::SUPER_TYPE;
+
+class Supers : public FighterFixture {
+protected:
+    void Choose(SuperCombo::SUPER_TYPE type) { player->inventory->currentSuper = player->inventory->superCombos[type]; }
+    void PressButton() {
+        player->currentSuper = player->startingSuper;
+        FindFirst<SuperAttackButton>()->TriggerSuper();
+    }
+    /// Casts without the charge, and steps to the clip's end.
+    void Cast(SuperCombo::SUPER_TYPE type) {
+        Choose(type);
+        The<State_MC_Super>().Set();
+        ASSERT_TRUE(WaitUntil([&] { return CurrentState() == "State_MC_Idle"; }, 3));
+    }
+};
+
+TEST_F(Supers, TheBraceletsBonusReachesEveryKind) {
+    OpenYard();
+    player->comboBonusSuperDamages = 4;
+    const std::pair<SuperCombo::SUPER_TYPE, std::vector<int>> cases[] = {
+        {HEARTHQUAKE, {14}}, {STUN, {4}}, {SLASH, {24, 5}}, {MAGICBALLS, {7}}};
+    for (const auto& [type, amounts] : cases) {
+        const Ref<Health> post = Post({0, 0, 2});
+        hits.clear();
+        Cast(type);
+        ASSERT_GE(hits.size(), amounts.size());
+        for (std::size_t i = 0; i < amounts.size(); ++i) EXPECT_EQ(hits[i].amount, amounts[i]);
+        EXPECT_EQ(player->currentHealth, player->startingHealth);
+        post->Self().Destroy();
+    }
+}
+
+TEST_F(Supers, SummonsAndFireBallsGoWhenTheirTimeIsUp) {
+    OpenYard();
+    player->summonBonusCount = 1;
+    Cast(MUSCLE_INVOCATION);
+    Cast(MAGICBALLS);
+    EXPECT_EQ(GameManager::Statics().healths.size(), 4U);
+    EXPECT_TRUE(FindObject("Super_FireBalls"));
+    Wait(25);
+    EXPECT_FALSE(FindObject("ranger_cat_muscles_lvl1_summon_MC"));
+    EXPECT_FALSE(FindObject("Super_FireBalls"));
+}
+
+TEST_F(Supers, ARefusedPressKeepsTheGaugeAndAnInterruptedChargeLeavesItEmpty) {
+    OpenYard();
+    player->stateMachine->Set("State_MC_Blocked");
+    PressButton();
+    EXPECT_EQ(player->currentSuper, player->startingSuper);
+
+    player->stateMachine->Pop();
+    PressButton();
+    Step(5);
+    EXPECT_LT(Clock::Scale(), 0.5f);
+    player->stateMachine->Set("State_MC_Blocked");
+    EXPECT_EQ(player->currentSuper, 0);
+    EXPECT_EQ(Clock::Scale(), 1);
+}
+
+TEST_F(Supers, WithoutASuperTheFighterIsSetFreeAgain) {
+    OpenYard();
+    Cast(NONE);
+}
+
+TEST_F(Supers, TheLaserFiresWithThePressAndBurnsForThreeSeconds) {
+    OpenYard();
+    const Ref<Object> laser = InstantiateUnder("super_laser", player->Self());
+    The<State_MC_Super>().laser = laser;
+    The<State_MC_Super_Charge>().skipCharge = true;
+    Choose(JETPACK_LASER);
+    Post({0, 0, 8});
+    PressButton();
+    EXPECT_TRUE(laser->IsActive());
+    Wait(2.9f);
+    EXPECT_EQ(CurrentState(), "State_MC_Idle");
+    EXPECT_TRUE(laser->IsActive());
+    EXPECT_FALSE(hits.empty());
+    Wait(0.2f);
+    EXPECT_FALSE(laser->IsActive());
+}
+
+TEST_F(Supers, InCompanyTheChargeTakesSixSecondsByTheOwnersClockAndTheBladeHurtsTheOtherFighter) {
+    OpenYardForTwo();
+    Choose(SLASH);
+    player->Self().SetForward(kRight);
+    PressButton();
+    Wait(5.8f);
+    EXPECT_EQ(Clock::Scale(), 1);
+    EXPECT_EQ(CurrentState(), "State_MC_Super_Charge");
+    Wait(1.5f);
+    EXPECT_EQ(CurrentState(), "State_MC_Idle");
+    EXPECT_EQ(player->currentHealth, player->startingHealth);
+    On(1);
+    EXPECT_LT(GameManager::LocalPlayerHealth()->currentHealth, GameManager::LocalPlayerHealth()->startingHealth);
+}
+
+using ScriptedStates = FighterFixture;
+
+TEST_F(ScriptedStates, ThePilotsWeaponsAreAwayOnEveryPeerUntilItLeaves) {
+    OpenYardForTwo();
+    const int id = player->netId;
+    for (const bool seated : {true, false}) {
+        On(0);
+        player->stateMachine->Set(seated ? "State_MC_Pilot" : "State_MC_Idle");
+        Step(3);
+        EXPECT_EQ(CopyOn<State_MC_Pilot>(1, id)->gunBone->IsActive(), !seated);
+        EXPECT_EQ(CopyOn<PlayerInventory>(1, id)->sword->LocalScale().x, seated ? 0 : 1);
+    }
+}
+
+TEST_F(ScriptedStates, AnExplosionEndsByItselfUnlessAnotherStateTookOver) {
+    OpenYard();
+    player->stateMachine->Set("State_MC_ScriptedExplosion");
+    Wait(2.1f);
+    EXPECT_EQ(CurrentState(), "State_MC_Idle");
+    player->stateMachine->Set("State_MC_ScriptedExplosion");
+    player->stateMachine->Set("State_MC_Blocked");
+    Wait(2.1f);
+    EXPECT_EQ(CurrentState(), "State_MC_Blocked");
+}
+
+}  // namespace
+}  // namespace Tavrisk
