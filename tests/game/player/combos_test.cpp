@@ -44,7 +44,7 @@ TEST_F(Combos, GradeIsTheCountersRankPlusTheBonusCappedAtTheTop) {
 
 TEST_F(Combos, AerialComboCannotBeHurtUntilItsSlamWhichStrikesOnlyWhatIsNear) {
     OpenYard();
-    const Ref<Health> far = Post({0, 0, -6});
+    const Ref<Health> post = Post({0, 0, -6});
     Begin("Combo");
     const int full = player->currentHealth;
     player->TakeDamage({.amount = 1});
@@ -58,7 +58,7 @@ TEST_F(Combos, AerialComboCannotBeHurtUntilItsSlamWhichStrikesOnlyWhatIsNear) {
 
     ASSERT_TRUE(ComesToRest());
     Begin("Combo");
-    far->Self().SetPosition(player->Position() + kRight * 1.9f);
+    post->Self().SetPosition(player->Position() + kRight * 1.9f);
     The<State_MC_Combo>().EnemyDown();
     ASSERT_EQ(hits.size(), 1U);
     EXPECT_EQ(hits[0].amount, 3);
@@ -72,7 +72,7 @@ TEST_F(Combos, AnInterruptedAerialComboDropsItsEnemyAndTheNextOneCountsEachConta
     EXPECT_EQ(State_MC_Combo::Statics().comboInProgress, "");
     cat->Self().Destroy();
 
-    const Ref<Health> post = Post(player->Position() + kForward * 2.0f);
+    Post(player->Position() + kForward * 2.0f);
     player->comboBonusDamages = 2;
     ComboManager::Statics().battleBonus = 0;
     Begin("Combo");

@@ -92,7 +92,7 @@ TEST_F(Supers, TheLaserFiresWithThePressAndBurnsForThreeSeconds) {
 TEST_F(Supers, InCompanyTheChargeTakesSixSecondsByTheOwnersClockAndTheBladeHurtsTheOtherFighter) {
     OpenYardForTwo();
     Choose(SLASH);
-    player->Self().SetForward(kRight);
+    player->Self().LookAt(GameManager::GetEnemyHealths(*player).at(0)->Position());
     PressButton();
     Wait(5.8f);
     EXPECT_EQ(Clock::Scale(), 1);
