@@ -99,5 +99,23 @@ TEST_F(Combos, AGroundComboBegunInTheLastClipOfAnotherRunsOn) {
     EXPECT_TRUE(ComesToRest());
 }
 
+TEST_F(Combos, AGuestLiftsTheMastersEnemyAndLetsGoOfItWhenInterrupted) {
+    OpenYardForTwo();
+    const Ref<Health> cat = On(0).Instantiate("ranger_3", {8, 0, 2.5f}, kIdentity)->Get<Health>();
+    Step(4);
+    On(1);
+    player = GameManager::LocalPlayerHealth();
+    Arm(*player);
+    On(1);
+    Begin("Combo");
+    On(0);
+    ASSERT_TRUE(WaitUntil([&] { return cat->stateMachine->IsIn("State_ERC_Levitation"); }, 2));
+    On(1);
+    player->stateMachine->Pop();
+    Step(4);
+    On(0);
+    EXPECT_FALSE(cat->stateMachine->IsIn("State_ERC_Levitation"));
+}
+
 }  // namespace
 }  // namespace Tavrisk

@@ -104,6 +104,19 @@ TEST_F(Supers, InCompanyTheChargeTakesSixSecondsByTheOwnersClockAndTheBladeHurts
     EXPECT_LT(GameManager::LocalPlayerHealth()->currentHealth, GameManager::LocalPlayerHealth()->startingHealth);
 }
 
+TEST_F(Supers, FireBallsFollowTheirCasterAndHurtOnlyTheRival) {
+    OpenYardForTwo();
+    Cast(MAGICBALLS);
+    player->Self().SetPosition({6.3f, 0, 0});
+    On(1);
+    const Ref<Health> rival = GameManager::LocalPlayerHealth();
+    rival->currentHealth = 10;
+    ASSERT_TRUE(WaitUntil([&] { return rival->currentHealth < 10; }, 3));
+    EXPECT_EQ(rival->currentHealth, 7);
+    On(0);
+    EXPECT_EQ(player->currentHealth, player->startingHealth);
+}
+
 using ScriptedStates = FighterFixture;
 
 TEST_F(ScriptedStates, ThePilotsWeaponsAreAwayOnEveryPeerUntilItLeaves) {

@@ -51,7 +51,8 @@ void State_MC_Hit::OnInit() {
 }
 
 void State_MC_Hit::TakeDamage(const Hit& hit) {
-    if (IsAllowed()) SendToAll<&State_MC_Hit::RpcTakeDamage>(Absorb(hit), hit.effect);
+    // Zones, traps and the slash super touch the copy on every peer; only the owner's counts.
+    if (IsMine() && IsAllowed()) SendToAll<&State_MC_Hit::RpcTakeDamage>(Absorb(hit), hit.effect);
 }
 
 int State_MC_Hit::Absorb(const Hit& hit) {
