@@ -1,18 +1,14 @@
-// The pilot at switches, capstans, bash doors, elevators and push blocks.
+// The pilot at switches, capstans, elevators and push blocks.
 #include <deque>
 #include <set>
 
 #include "engine/navigation/navigation.h"
 #include "game/core/game_manager.h"
-#include "game/core/health.h"
-#include "game/enemies/props/state_bd_hit.h"
 #include "game/levels/mechanisms/block.h"
-#include "game/levels/mechanisms/door.h"
 #include "game/levels/mechanisms/elevator.h"
 #include "game/levels/mechanisms/rotator_switch.h"
 #include "game/player/puzzles/state_mc_block_move.h"
 #include "game/player/puzzles/state_mc_rotator_move.h"
-#include "game/player_gear/controls/controls_manager.h"
 #include "playtest/autopilot/pilot.h"
 
 namespace Tavrisk {
@@ -76,28 +72,6 @@ void TurnCapstan(Pilot& pilot, RotatorSwitch& capstan) {
     if (!pilot.WaitUntil([&] { return capstan.completed; }, kLongestMove)) pilot.Stuck("the capstan does not finish");
 }
 
-void StrikeDoor(Pilot& pilot, const State_BD_Hit& door) {
-    if (ControlsManager::Statics().gestureSecondaryControls) {
-        const Vec2 sideways{door.allowHorizontalRight ? 1 : -1, 0};
-        return Swipe(pilot, door.allowVerticalDown ? Vec2(0, -1) : door.allowVerticalUp ? Vec2(0, 1) : sideways);
-    }
-    // The button goes through the four strokes in turn.
-    pilot.TapButton("SwordButton");
-    pilot.Wait(0.2f);
-}
-
-void BashDoors(Pilot& pilot, BashDoorRepeater& row) {
-    constexpr int kMostStrokes = 200;
-    for (const Ref<Object>& door : row.doorInstances) {
-        const auto broken = [&] { return !door || !door->Get<Health>()->IsAlive(); };
-        const auto strike = [&] {
-            pilot.WalkTo(door->Position(), 1.6f);
-            if (!broken()) StrikeDoor(pilot, *door->Get<State_BD_Hit>());
-        };
-        pilot.Insist("a bash door", broken, strike, kMostStrokes);
-    }
-}
-
 /// The same button first calls the platform, if it is away, and then sends it off.
 void RideElevator(Pilot& pilot, Elevator& lift) {
     ElevatorSwitch& button = *(lift.startOnTop ? lift.switchTop : lift.switchBottom);
@@ -150,7 +124,6 @@ void PushBlock(Pilot& pilot, BlockPoint& start) {
 
 const RegisterTask<Switch> switches(WorkSwitch);
 const RegisterTask<RotatorSwitch> capstans(TurnCapstan);
-const RegisterTask<BashDoorRepeater> bashDoors(BashDoors);
 const RegisterTask<Elevator> elevators(RideElevator);
 /// The elevator's own task works its buttons.
 const RegisterTask<ElevatorSwitch> callButtons([](Pilot&, ElevatorSwitch&) {});

@@ -1,0 +1,144 @@
+#include "game/levels/battles/battle_manager.h"
+#include "game/levels/mechanisms/bridge.h"
+#include "game/levels/mechanisms/door.h"
+#include "game/levels/mechanisms/elevator.h"
+#include "game/mechanisms/mechanism_fixture.h"
+
+namespace Tavrisk {
+namespace {
+
+class SwitchTest : public MechanismFixture {
+protected:
+    Hit PlayersHit() const { return {.amount = 1, .sourceId = player->netId}; }
+};
+
+TEST_F(SwitchTest, OnlyAPlayersHitOutsideABattleOpensTheGate) {
+    Enter("switch_gate");
+    const Ref<Switch> post = room->GetBelow<Switch>();
+    const Ref<Health> health = post->Get<Health>();
+    for (const int stranger : {-1, 4242}) health->TakeDamage({.amount = 1, .sourceId = stranger});
+    BattleManager::Statics().battleInProgress = true;
+    health->TakeDamage(PlayersHit());
+    EXPECT_FALSE(post->activated);
+    EXPECT_FALSE(WayIsOpen());
+
+    BattleManager::Statics().battleInProgress = false;
+    health->TakeDamage(PlayersHit());
+    Wait(0.45f);
+    EXPECT_FALSE(room->GetBelow<Door>()->IsMoving());
+    Wait(0.1f);
+    EXPECT_TRUE(room->GetBelow<Door>()->IsMoving());
+    EXPECT_TRUE(WaitUntil([&] { return WayIsOpen(); }, 2));
+    EXPECT_FALSE(post->OnClicked());
+}
+
+TEST_F(SwitchTest, AMissedTimedGateCanBeOpenedAgainByTouch) {
+    Enter("timed_gate", R"({"seconds": 3})", /*controlMode=*/2);
+    const Ref<Switch> post = room->GetBelow<Switch>();
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        TapFrom(post->Position() + Vec3(-3, 0, -1), post->Self());
+        ASSERT_TRUE(WaitUntil([&] { return post->activated; }, 3));
+        Wait(2);
+        EXPECT_TRUE(WayIsOpen());
+        post->Get<Health>()->TakeDamage(PlayersHit());
+        Wait(1.1f);
+        EXPECT_FALSE(post->activated) << "a second hit must not restart the timer";
+        EXPECT_FALSE(post->Get<Health>()->isDead);
+        EXPECT_FALSE(WayIsOpen());
+    }
+}
+
+TEST_F(SwitchTest, OfTwoSwitchesWithOnePathTheFirstStays) {
+    OpenYard();
+    ExpectError("already exists");
+    const Ref<Object> first = Spawn("switch", Vec3(4, 0, 0));
+    Spawn("switch", Vec3(8, 0, 0));
+    Step();
+    EXPECT_EQ(GameManager::Statics().switches.at("/switch"), first->Get<Switch>());
+}
+
+TEST_F(SwitchTest, OnlyTheForemostBashDoorIsHarmed) {
+    Enter("bash_doors", R"({"doors": ["bash_door_down", "bash_door_down"]})");
+    const std::vector<Ref<Object>> doors = room->GetBelow<BashDoorRepeater>()->doorInstances;
+    const auto breaks = [&](int index) {
+        doors[index]->Get<Health>()->TakeDamage({.amount = 99, .type = DamageType::SWORD, .info = "Vertical"});
+        Step(5);
+        return !doors[index]->Get<Health>()->IsAlive();
+    };
+    EXPECT_FALSE(breaks(1));
+    EXPECT_TRUE(breaks(0));
+    EXPECT_FALSE(WayIsOpen());
+    EXPECT_TRUE(breaks(1));
+    EXPECT_TRUE(WayIsOpen());
+}
+
+TEST_F(SwitchTest, ABridgeCarriesOnlyFromItsLastStoneUntilItFalls) {
+    Enter("bridge");
+    const Ref<Bridge> bridge = room->GetBelow<Bridge>();
+    bridge->Spawn();
+    Wait(bridge->delay * 10.5f);
+    EXPECT_TRUE(bridge->blocks[10]->IsIn("Rise"));
+    EXPECT_FALSE(bridge->blocks[11]->IsIn("Rise"));
+    EXPECT_FALSE(WayIsOpen());
+    Wait(bridge->delay);
+    EXPECT_TRUE(WayIsOpen());
+
+    const Ref<Animator> lastStone = bridge->blocks.back();
+    bridge->Unspawn();
+    Step(2);
+    EXPECT_FALSE(WayIsOpen());
+    EXPECT_TRUE(WaitUntil([&] { return !bridge; }, 3.1f));
+    EXPECT_TRUE(lastStone->IsIn("Fall"));
+}
+
+class ElevatorTest : public MechanismFixture {
+protected:
+    void EnterShaft() {
+        Enter("elevator");
+        lift = room->GetBelow<Elevator>();
+    }
+    [[nodiscard]] bool RideEnds() {
+        return WaitUntil([&] { return lift->isOn; }, 3) && WaitUntil([&] { return !lift->isOn; }, 3);
+    }
+
+    Ref<Elevator> lift;
+};
+
+TEST_F(ElevatorTest, APlatformThatLeftEmptyIsCalledBackAndRidden) {
+    EnterShaft();
+    lift->TurnOn();
+    EXPECT_TRUE(lift->blockerBottom->IsActive() && lift->blockerTop->IsActive());
+    ASSERT_TRUE(RideEnds());
+
+    TapFrom({0, 0, 6}, lift->switchBottom->Self());
+    ASSERT_TRUE(RideEnds());
+    EXPECT_FALSE(lift->onTop);
+    EXPECT_NEAR(player->Position().y, 0, 0.1f);
+
+    TapFrom({1, 0, 6}, lift->switchBottom->Self());
+    ASSERT_TRUE(RideEnds());
+    Step(2);
+    EXPECT_NEAR(player->Position().y, 4, 0.1f);
+    EXPECT_EQ(CurrentState(), "State_MC_Idle");
+    EXPECT_TRUE(WayIsOpen());
+}
+
+TEST_F(ElevatorTest, NeitherALeavingEnemyNorASecondCallLosesTheRider) {
+    EnterShaft();
+    const Ref<Health> enemy = Post(lift->Position() + kForward);
+    Step(3);
+    The<NavAgent>().Warp(lift->Position() - kForward * 0.5f);
+    Step(3);
+    enemy->Get<NavAgent>()->Warp(kZero);
+    Step(3);
+    lift->TurnOn();
+    Wait(0.5f);
+    EXPECT_EQ(CurrentState(), "State_MC_Blocked");
+    lift->TurnOn();
+    ASSERT_TRUE(RideEnds());
+    EXPECT_NEAR(player->Position().y, 4, 0.1f);
+    EXPECT_FALSE(player->Self().Parent());
+}
+
+}  // namespace
+}  // namespace Tavrisk
