@@ -33,7 +33,10 @@ private:
         const Ref<Object> target = ActsHere() ? Utils::GetClosestObject(Utils::TAG_FOE, Position()) : nullptr;
         if (!target) return;
         if (currentTimeBeforeDash > 0) currentTimeBeforeDash -= Clock::Delta();
-        if (Distance(Position(), target->Position()) > distanceToShoot && MayEnter(stateShoot))
+        const bool far = Distance(Position(), target->Position()) > distanceToShoot;
+        // The shoot state leads to neither sword nor dash, so the bot lets go of the trigger as a player would.
+        if (!far && stateShoot) stateShoot->Exit();
+        if (far && MayEnter(stateShoot))
             Shoot(target->Position());
         else if (MayEnter(stateDash) && playerHealth->currentDashCount > 0 && currentTimeBeforeDash <= 0)
             Dash(target->Position());

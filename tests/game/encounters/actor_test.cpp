@@ -1,0 +1,52 @@
+#include "engine/animation/animator.h"
+#include "game/core/game_manager.h"
+#include "game/core/health.h"
+#include "support/game_test.h"
+
+namespace Tavrisk {
+namespace {
+
+using ActorTest = GameTest;
+
+TEST_F(ActorTest, AScriptedActorWalksWhereItIsToldAndThenIdles) {
+    Spawn(R"({"extends": "ground", "with": {"size": [20, 20]}})");
+    const Ref<Object> cat = Spawn("proto_lookout")->Find("Lookout");
+    Wait(1.5f);
+    EXPECT_TRUE(cat->Get<Animator>()->IsIn("walk_w"));
+    Wait(3);
+    EXPECT_LT(Distance(cat->Position(), FindObject("LookoutPost")->Position()), 1);
+    EXPECT_TRUE(cat->Get<Animator>()->IsIn("idle"));
+}
+
+TEST_F(ActorTest, TheBotShootsFromAfarAndStrikesUpCloseForAGuestOnly) {
+    Define("templates",
+           R"({"post": {"tag": "Foe", "NetView": {}, "CapsuleCollider": {"center": [0, 1, 0]}, "Health": {}}})");
+    Define("scenes", R"({"Sparring": {"extends": "level_systems", "with": {"player": "fighter_bot"}, "children": {
+        "Floor": {"extends": "ground", "with": {"size": [30, 30]}}, "PlayerStart": {"position": [9, 0, 0]},
+        "GameManager": {"GameManager": {"onlineMode": true, "spawnPointsOnline": ["/PlayerStart"]}}}}})");
+    OpenRoom(2);
+    for (const int peer : {1, 0}) {
+        On(peer);
+        LoadWardrobe();
+    }
+    Open("Sparring");
+    Wait(1);
+    On(1);
+    const Ref<Health> guest = GameManager::LocalPlayerHealth();
+    for (const auto& [distance, bySword] : {std::pair{6.0f, false}, {1.5f, true}}) {
+        On(1);
+        guest->Self().SetPosition(kZero);
+        const Ref<Object> post = On(0).Instantiate("post", distance * kForward);
+        std::vector<Hit> hits;
+        post->Get<Health>()->Damaged.Add(nullptr, [&](const Hit& hit) { hits.push_back(hit); });
+        Wait(1.9f);
+        ASSERT_FALSE(hits.empty()) << distance;
+        EXPECT_EQ(hits.back().IsSword(), bySword);
+        for (const Hit& hit : hits) EXPECT_EQ(hit.sourceId, guest->netId);
+        On(0).Destroy(post);
+        Wait(1);
+    }
+}
+
+}  // namespace
+}  // namespace Tavrisk

@@ -1,0 +1,102 @@
+#include "game/core/life_indicator.h"
+#include "game/encounters/encounter_fixture.h"
+#include "game/encounters/enemy_health.h"
+
+namespace Tavrisk {
+namespace {
+
+class HazardTest : public EncounterTest {
+protected:
+    void SetUp() override { OpenField(); }
+};
+
+TEST_F(HazardTest, EveryShippedTrapHurtsWhoStandsInItAndSparesTheSpotBeforeIt) {
+    for (const char* trap : {"cannon", "flame", "laser", "spike", "goo", "snapper"}) {
+        SCOPED_TRACE(trap);
+        const Ref<Object> crossing = Spawn(fmt::format("{}_crossing", trap), {0, 0, 10});
+        player->Self().SetPosition(crossing->Find("Before")->Position());
+        hits.clear();
+        Wait(4.6f);
+        EXPECT_TRUE(hits.empty());
+        player->Self().SetPosition({1, 0, 10});
+        EXPECT_TRUE(WaitUntil([&] { return !hits.empty(); }, 4.6f));
+        crossing->Destroy();
+        player->Self().SetPosition(kZero);
+        Wait(1);
+    }
+}
+
+TEST_F(HazardTest, ACannonStartsEachActivePhaseWithAFreshWait) {
+    Spawn(R"({"extends": "cannon", "with": {"on": 2, "off": 3}, "Trap_Canon": {"fireRate": 0.7}})", {0, -0.5f, -3});
+    Wait(5.6f);
+    EXPECT_EQ(hits.size(), 2U);
+    Wait(0.5f);
+    EXPECT_EQ(hits.size(), 3U);
+}
+
+TEST_F(HazardTest, AFlameThatStartsOffDoesNotBurnUntilItsTurn) {
+    Spawn(
+        R"({"BoxCollider": {"isTrigger": true}, "Trap_Flame": {"damage": 1, "activeTime": 1, "inactiveTime": 2, "startsOnCreate": false}})",
+        {0.3f, 0, 0});
+    Wait(1.9f);
+    EXPECT_TRUE(hits.empty());
+    Wait(0.3f);
+    ASSERT_FALSE(hits.empty());
+    EXPECT_TRUE(Near(hits.back().point, {-2, 0, 0}));
+}
+
+TEST_F(HazardTest, ALaserHitsWhatIsBehindItTwiceAndCreditsTheSecondHit) {
+    Target({5, 0, -4});
+    Target({5, 0, -8});
+    Target({5, 0, 4});
+    Step();
+    Spawn(R"({"Trap_Laser": {"sourceId": 42}})", {5, 0, 0});
+    Step();
+    ASSERT_EQ(hits.size(), 2U);
+    EXPECT_EQ(hits[0].type, DamageType::GUN);
+    EXPECT_EQ(hits[1].type, DamageType::SUPER);
+    EXPECT_EQ(hits[1].sourceId, 42);
+    EXPECT_EQ(Foes()[0]->Get<Health>()->currentHealth, 80);
+}
+
+TEST_F(HazardTest, AZoneRepeatsOnlyOnAPlayerWhoStaysAndSparesItsTeam) {
+    Spawn(R"({"BoxCollider": {"isTrigger": true, "size": 4}, "DamageZone": {"damageType": "DASH", "teamId": 7}})",
+          {0, 0, 10});
+    const Ref<Health> foe = Target({1, 0, 10});
+    const Ref<Health> teammate = Target({-1, 0, 10});
+    teammate->teamId = 7;
+    Step(3);
+    player->Self().SetPosition({0, 0, 9});
+    Wait(1.8f);
+    player->Self().SetPosition(kZero);
+    Wait(2);
+    EXPECT_EQ(player->currentHealth, 91);
+    EXPECT_EQ(foe->currentHealth, 97);
+    EXPECT_EQ(teammate->currentHealth, 100);
+    EXPECT_EQ(hits[1].type, DamageType::DASH);
+    EXPECT_EQ(hits[2].type, DamageType::SUPER);
+}
+
+TEST_F(HazardTest, TheOlderHealthBreaksItsArmourThenDiesOnce) {
+    EnemyHealth& life =
+        *Spawn(R"({"NetView": {}, "EnemyHealth": {"hasArmor": true, "lifeIndicatorTemplate": "life_ring",
+                                                                  "armorIndicatorTemplate": "armor_ring"}})")
+             ->Get<EnemyHealth>();
+    int deaths = 0;
+    life.onDeath.Add(nullptr, [&] { ++deaths; });
+    life.Damaged.Add(nullptr, [&](float amount, const Hit&) {
+        (life.hasArmor ? life.currentArmorLife : life.currentHealth) -= amount;
+    });
+    Step();
+    EXPECT_FALSE(life.lifeIndicator->Self().IsActive());
+    life.TakeDamage(5, {});
+    EXPECT_TRUE(life.lifeIndicator->Self().IsActive());
+    EXPECT_TRUE(GameManager::Statics().enemyHealths.contains(life.netId));
+    life.TakeDamage(5, {});
+    life.TakeDamage(5, {});
+    EXPECT_EQ(deaths, 1);
+    EXPECT_FALSE(GameManager::Statics().enemyHealths.contains(life.netId));
+}
+
+}  // namespace
+}  // namespace Tavrisk
