@@ -91,6 +91,21 @@ TEST_F(SwitchTest, ABridgeCarriesOnlyFromItsLastStoneUntilItFalls) {
     EXPECT_TRUE(lastStone->IsIn("Fall"));
 }
 
+using LinkTest = MechanismFixture;
+
+TEST_F(LinkTest, AFighterFacingABeamIsWalkedOverItOnceTheBattleIsOver) {
+    OpenYard();
+    BattleManager::Statics().battleInProgress = true;
+    const Ref<Object> beam = Spawn("link_walk", Vec3(0, 0, 0.5f));
+    Wait(0.5f);
+    EXPECT_FALSE(beam->Get<NavLink>()->IsEnabled());
+    EXPECT_NEAR(player->Position().z, 0, 0.1f);
+
+    BattleManager::Statics().battleInProgress = false;
+    Wait(3);
+    EXPECT_NEAR(player->Position().z, beam->Get<NavLink>()->EndPoint().z, 0.3f);
+}
+
 class ElevatorTest : public MechanismFixture {
 protected:
     void EnterShaft() {

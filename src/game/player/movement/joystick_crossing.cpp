@@ -1,7 +1,6 @@
 #include "engine/navigation/nav_link.h"
 #include "engine/ui/controls.h"
 #include "game/core/game_manager.h"
-#include "game/levels/battles/battle_manager.h"
 #include "game/player/movement/state_mc_move.h"
 
 namespace Tavrisk {
@@ -27,7 +26,7 @@ private:
         const Ref<NavLink> link = Get<NavLink>();
         const Ref<State_MC_Move> walk = GameManager::LocalPlayer<State_MC_Move>();
         if (!link || !link->IsLive() || !walk || !walk->IsCurrent() || walk->HasDestination()) return;
-        if (BattleManager::Statics().battleInProgress || walk->IsClimbing()) return;
+        if (walk->IsClimbing()) return;
         Offer(*walk, link->StartPoint(), link->EndPoint());
         if (link->bothWays) Offer(*walk, link->EndPoint(), link->StartPoint());
     }
