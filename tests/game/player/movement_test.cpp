@@ -99,6 +99,8 @@ TEST_F(MovementTest, EachKindOfLinkHasItsOwnClipAndNoneIsCrossedInABattle) {
     EXPECT_LT(player->Position().y, 0.5f);
 
     GameManager::SetBattleInProgress(false);
+    Step(2);
+    The<State_MC_Move>().GoTo(room->Find("Exit"));
     for (const char* clip : {"wall_ride_up", "jump", "Run_w", "wall_ride_down"}) {
         ASSERT_TRUE(WaitUntil([&] { return The<State_MC_Climb>().climbing; }));
         Wait(0.2f);
