@@ -31,7 +31,7 @@ Value LayOutLevel(const Content& content, const Value& level, const std::string&
     int number = 0;
     for (const Value& listed : detail::ReadList(level["rooms"], reader)) {
         const std::string name = fmt::format("{} {}", listed["room"].Text(), ++number);
-        Value room = content.Expand("templates", Extending(listed, "room"), origin + "/" + name);
+        Value room = content.Expand("templates", Extending(listed, "room"), fmt::format("{}/{}", origin, name));
         const Pose exit = ExitOf(room, reader);
         room.Set("position", entry.position);
         room.Set("rotation", entry.rotation);
