@@ -58,6 +58,12 @@ void DamageIntake::LowerArmorWithOverflow(int amount) {
     if (health->currentArmorLife < 0) LowerHealth(-health->currentArmorLife);
 }
 
+void DamageIntake::TakeBlastBehindShield(int amount) {
+    if (health->hasArmor) return LowerArmor(amount);
+    LowerHealth(amount);
+    PlayPackSound(&EnemySoundPack::swordHitAudio, SOFT_VOLUME);
+}
+
 Vec3 DamageIntake::EffectPoint() const {
     return Position() + kEffectLead * Flat(TowardsCamera(Position())) + static_cast<float>(swordHitDelta) * kUp;
 }

@@ -51,6 +51,8 @@ protected:
     void LowerArmor(int amount) { health->currentArmorLife -= amount; }
     /// What the armour cannot take comes off health, and the armour stays negative.
     void LowerArmorWithOverflow(int amount);
+    /// Armour takes all of it, silently; without armour it comes off health.
+    void TakeBlastBehindShield(int amount);
 
     /// Half a unit towards the camera, at the height `swordHitDelta`.
     Vec3 EffectPoint() const;
