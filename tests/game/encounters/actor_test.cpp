@@ -8,7 +8,7 @@ namespace {
 
 using ActorTest = GameTest;
 
-TEST_F(ActorTest, AScriptedActorWalksWhereItIsToldAndThenIdles) {
+TEST_F(ActorTest, AScriptedActorWalksWhereItIsToldIdlesAndShootsOnCue) {
     Spawn(R"({"extends": "ground", "with": {"size": [20, 20]}})");
     const Ref<Object> cat = Spawn("proto_lookout")->Find("Lookout");
     Wait(1.5f);
@@ -16,6 +16,16 @@ TEST_F(ActorTest, AScriptedActorWalksWhereItIsToldAndThenIdles) {
     Wait(3);
     EXPECT_LT(Distance(cat->Position(), FindObject("LookoutPost")->Position()), 1);
     EXPECT_TRUE(cat->Get<Animator>()->IsIn("idle"));
+
+    const Ref<Object> mark =
+        Spawn(R"({"NetView": {}, "CapsuleCollider": {"center": [0, 1, 0]}, "Health": {}})", {3, 0, -3});
+    int hits = 0;
+    mark->Get<Health>()->Damaged.Add(nullptr, [&](const Hit&) { ++hits; });
+    cat->Broadcast("FireAt", std::array{ToValue(mark)});
+    Wait(0.9f);
+    EXPECT_EQ(hits, 0);
+    Wait(3);
+    EXPECT_EQ(hits, 1);
 }
 
 TEST_F(ActorTest, TheBotShootsFromAfarAndStrikesUpCloseForAGuestOnly) {

@@ -85,8 +85,9 @@ TEST_F(PlayerMailbox, ASwitchIsActivatedOnEveryPeerAndAnUnknownOrDestroyedOneIsI
     for (const int peer : {kOther, kOwner}) {
         On(peer);
         levers.push_back(CreateObject("Lever")->Add<Switch>());
-        GameManager::Statics().switches = {{"/Lever", levers.back()}, {"/Gone", nullptr}};
+        GameManager::Statics().switches = {{"/Gone", nullptr}};
     }
+    Step();
 
     for (const char* path : {"/Unknown", "/Gone", "/Lever"}) PlayerOn(kOwner)->ActivateSwitch(path);
     Step();
