@@ -1,7 +1,10 @@
 #include "game/meta/rewards/gems.h"
 
 #include "engine/ui/graphics.h"
+#include "game/core/analytics_events.h"
 #include "game/core/data_manager.h"
+#include "game/levels/level_manager.h"
+#include "services/analytics.h"
 
 namespace Tavrisk {
 
@@ -10,6 +13,13 @@ int AddGemsAndSave(int amount) {
     DataManager::Statics().money += paid;
     DataManager::SaveData();
     return paid;
+}
+
+void AddGemsFoundInLevel(int amount) {
+    DataManager::Statics().money += amount;
+    PerEngine<Analytics>().Send(AnalyticsEvents::DIAMOND_GAIN,
+                                {{AnalyticsEvents::PARAM_LEVEL_INDEX, LevelManager::Statics().currentLevelId.Code()},
+                                 {AnalyticsEvents::PARAM_DIAMOND_GAIN_VALUE, amount}});
 }
 
 void ShowGems(Ref<Text> text) {

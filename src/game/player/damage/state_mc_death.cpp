@@ -27,21 +27,6 @@ constexpr float kRevivalGrace = 3;
 constexpr float kDeathFade = 0.2f;
 constexpr float kRevivalEffectHeight = 0.7f;
 
-/// The sound, the grey picture, the close-up and the slow motion of a death in single play.
-void StageDeath(bool on) {
-    if (const Ref<HUDManager> hud = HUDManager::Find()) Utils::SetActive(hud->audioGameOver, on);
-    const Ref<Camera> camera = Camera::Main();
-    if (const auto grayscale = camera ? camera->Get<GrayscaleEffect>() : nullptr) grayscale->SetEnabled(on);
-    const Ref<CameraFollow> follow = CameraFollow::Main();
-    if (!on) {
-        if (follow) follow->ZoomOut();
-        TimeManager::ResetSlowMotion();
-        return;
-    }
-    if (follow) follow->ZoomIn(false);
-    if (const Ref<TimeManager> time = TimeManager::Find()) time->DoSlowMotion();
-}
-
 Ref<RevivalManager> RevivalPanel() {
     const Ref<HUDManager> hud = HUDManager::Find();
     return hud && hud->revival ? hud->revival->GetBelow<RevivalManager>(true) : nullptr;
@@ -55,6 +40,20 @@ void ReportDefeat() {
 }
 
 }  // namespace
+
+void StageDeath(bool on) {
+    if (const Ref<HUDManager> hud = HUDManager::Find()) Utils::SetActive(hud->audioGameOver, on);
+    const Ref<Camera> camera = Camera::Main();
+    if (const auto grayscale = camera ? camera->Get<GrayscaleEffect>() : nullptr) grayscale->SetEnabled(on);
+    const Ref<CameraFollow> follow = CameraFollow::Main();
+    if (!on) {
+        if (follow) follow->ZoomOut();
+        TimeManager::ResetSlowMotion();
+        return;
+    }
+    if (follow) follow->ZoomIn(false);
+    if (const Ref<TimeManager> time = TimeManager::Find()) time->DoSlowMotion();
+}
 
 void State_MC_Death::Describe(Type<State_MC_Death>& type) {
     using T = State_MC_Death;

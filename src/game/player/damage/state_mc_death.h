@@ -38,4 +38,7 @@ private:
     Ref<AudioSource> musicManagerAudio;
 };
 
+/// The sound, the grey picture, the close-up and the slow motion of a death in single play.
+void StageDeath(bool on);
+
 }  // namespace Tavrisk
