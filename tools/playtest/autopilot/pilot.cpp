@@ -4,6 +4,7 @@
 #include "game/core/game_manager.h"
 #include "game/core/health.h"
 #include "game/core/state_machine.h"
+#include "game/player_gear/mecha/mecha_interactible.h"
 
 namespace Tavrisk {
 namespace {
@@ -201,6 +202,10 @@ void Pilot::Stuck(const std::string& what) const {
 
 Ref<Health> Pilot::Fighter() { return GameManager::LocalPlayerHealth(); }
 
-Vec3 Pilot::Position() { return Fighter() ? Fighter()->Position() : kZero; }
+Vec3 Pilot::Position() {
+    if (!Fighter()) return kZero;
+    const Ref<Mecha_Interactible> mecha = Fighter()->GetAbove<Mecha_Interactible>();
+    return mecha ? mecha->Position() : Fighter()->Position();
+}
 
 }  // namespace Tavrisk

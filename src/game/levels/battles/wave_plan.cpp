@@ -13,10 +13,12 @@ struct PlannedWave {
     /// Seconds until the first enemy, and between two of them.
     float delay = 0.7f;
     float interval = 0.4f;
+    /// The one spawn point that all its enemies use; empty takes them in turn.
+    std::string route;
 
     static void Describe(Type<PlannedWave>& type) {
         using T = PlannedWave;
-        type.Fields<&T::capsules, &T::maxAlive, &T::delay, &T::interval>();
+        type.Fields<&T::capsules, &T::maxAlive, &T::delay, &T::interval, &T::route>();
     }
 
     /// Every key that is not a field names an enemy template.
@@ -46,7 +48,7 @@ struct PlannedWave {
 class WavePlan : public Component {
 public:
     std::vector<PlannedWave> waves;
-    /// Its children are the places where enemies arrive, used in turn.
+    /// Its children are the places where enemies arrive, used in turn. Their own children are a flyer's waypoints.
     Ref<Object> spawnPoints;
     TemplateId introFX;
     TemplateId capsuleTemplate;
@@ -80,18 +82,24 @@ private:
         wave->onDeath.Add(this, &LevelManager::AddEnemyKill);
         for (const TemplateId& kind : plan.enemies) {
             const float delay = plan.delay + plan.interval * static_cast<float>(wave->enemySpawns.size());
+            const Ref<Object> point = NextSpawnPoint(plan.route);
             wave->enemySpawns.push_back(std::make_shared<EnemySpawn>(
                 EnemySpawn{.enemyTemplate = kind,
-                           .spawnPoint = NextSpawnPoint(),
+                           .spawnPoint = point,
                            .spawnType = plan.capsules ? SpawnType::CAPSULE_CRASH : SpawnType::APPEAR,
                            .capsuleTemplate = capsuleTemplate,
-                           .delay = delay}));
+                           .delay = delay,
+                           .transforms = point ? point->Children() : std::vector<Ref<Object>>()}));
         }
         return wave;
     }
 
-    Ref<Object> NextSpawnPoint() {
+    Ref<Object> NextSpawnPoint(const std::string& route) {
         if (!spawnPoints || spawnPoints->ChildCount() == 0) return nullptr;
+        if (!route.empty()) {
+            if (const Ref<Object> named = Self().Find(route)) return named;
+            LogError("{} has no route \"{}\"", Self().Path(), route);
+        }
         return spawnPoints->Child(pointsUsed++ % spawnPoints->ChildCount());
     }
 

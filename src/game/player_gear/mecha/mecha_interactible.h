@@ -1,11 +1,16 @@
 #pragma once
 
-#include "engine/net/net_component.h"
+#include "engine/audio/audio_source.h"
+#include "game/levels/interaction/clickable_element.h"
 
 namespace Tavrisk {
 
-/// The boarding side of the walking mecha.
-class Mecha_Interactible : public NetComponent {
+class Health;
+class MechaHUD;
+class ParticleSystem;
+
+/// The boarding side of the walking mecha: it seats and unseats the fighter on every peer.
+class Mecha_Interactible : public ClickableElement {
 public:
     struct Shared {
         bool mechaPiloting = false;
@@ -14,12 +19,61 @@ public:
     };
     static Shared& Statics() { return PerEngine<Shared>(); }
 
-    Ref<Object> pilot;
+    float minDistanceBeforeEntry = 1.5f;
+    Ref<Object> seatTransform;
+    Ref<ParticleSystem> smokeFX;
+    /// Below the first it smokes and its number is red; below the second the number is orange.
+    int maxHealthForSmoke = 10;
+    int mediumLifeLevel = 20;
+    bool hideExitButton = false;
+    /// The gun has a heat gauge. Its pilot gets no joystick.
+    bool hasCooldown = false;
+    SoundId startClip;
+    SoundId exitClip;
+    /// The local fighter boards without walking to it.
+    bool autoOnboardPlayer = false;
+    /// Raised the first time a boarding is asked for.
+    SceneEvent onPlayerStart;
 
-    void OnPlayerEnter(Object& playerObj) { pilot = playerObj; }
-    void Exit() { pilot = nullptr; }
+    Ref<Object> pilot;
+    /// Set on a device whose player has boarded, and kept after the exit.
+    Ref<MechaHUD> mechaHUD;
+    Ref<Health> mechaHealth;
+
+    Ref<Object> OnClicked() override;
+    void UpdateClicker(Object& clicker) override;
+    void OnIndicatorClicked() override;
+    void OnLocationReached() override;
+
+    /// Asks every peer to seat that fighter.
+    void OnPlayerEnter(Object& playerObj);
+    /// Asks every peer to unseat the pilot.
+    void Exit();
+    void ShowExitButton(bool show);
+    /// There is a pilot, and it belongs to this device.
+    bool HasLocalPilot() const;
+
+    void OnboardPlayer(int viewId, const std::vector<float>& color);
     /// Unseats the fighter with that view id, on this peer.
-    void ExitPlayer(int /*playerViewId*/) { pilot = nullptr; }
+    void ExitPlayer(int viewId);
+
+    static void Describe(Type<Mecha_Interactible>& type);
+
+private:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnFrame() override;
+
+    bool IsFree() const;
+    void UpdateSmoke();
+    void Seat(Health& fighter);
+    void Unseat(Health& fighter);
+    void HandOverControls(Health& fighter);
+    void TakeBackControls(Health& fighter);
+    void Paint(Color color);
+
+    int defaultTeamId = 0;
+    bool eventTriggered = false;
 };
 
 }  // namespace Tavrisk
