@@ -81,5 +81,13 @@ void Frame(benchmark::State& state) {
 }
 BENCHMARK(Frame)->Arg(10)->Arg(100)->Arg(400)->Iterations(1800)->Unit(benchmark::kMillisecond);
 
+/// The same with every kind in the crowd, and their bullets and bombs.
+void MixedFrame(benchmark::State& state) {
+    static constexpr const char* kKinds[] = {"ranger", "gunner", "swordsman", "ranger_armored", "bomber",
+                                             "shield", "charger", "heavy_gunner", "hexa_shield", "rocketeer"};
+    Fight(state, kKinds);
+}
+BENCHMARK(MixedFrame)->Arg(100)->Iterations(1800)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace Tavrisk

@@ -17,6 +17,8 @@ protected:
 
     EnemyTest() {
         Define("templates", R"({"partner": {"tag": "Player", "layer": "Player", "NetView": {}, "PlayerNetwork": {},
+            "CapsuleCollider": {"radius": 0.4, "height": 1.6, "center": [0, 0.8, 0]},
+            "Body": {"useGravity": false}, "NavAgent": {"avoidsOthers": false},
             "Health": {"isPlayer": true, "unvulnerabilityDuration": 0}}})");
         Define("templates", R"({"ring": {"children": {
             "Camera": {"position": [0, 16, -15], "rotation": [44, 0, 0], "Camera": {}},

@@ -4,7 +4,8 @@
 #include "game/core/health.h"
 #include "game/core/state_machine.h"
 #include "game/encounters/projectiles/e_projectile.h"
-#include "game/enemies/enemy_state_ids.h"
+#include "game/enemies/shared/melee_attack_state.h"
+#include "game/enemies/shared/reacting_hit_state.h"
 #include "playtest/autopilot/fight.h"
 
 namespace Tavrisk {
@@ -18,6 +19,8 @@ constexpr float kChargeLane = 2;
 constexpr float kBulletLane = 1.1f;
 /// Seconds ahead that a bullet is minded.
 constexpr float kBulletForesight = 0.55f;
+constexpr float kStrokeTime = 0.3f;
+constexpr float kRocketAlarm = 4;
 constexpr float kBlastMargin = 0.7f;
 
 bool IsIn(const Health& foe, std::string_view state) { return foe.stateMachine->IsIn(state); }
@@ -54,6 +57,12 @@ bool DodgeProjectiles(Fight& fight, Health& foe) {
     for (const Ref<E_Projectile>& shot : FindAll<E_Projectile>()) {
         const Ref<Body> body = shot->Get<Body>();
         if (!body || !shot->targetPlayer || !shot->ownerView) continue;
+        if (shot->humming) {
+            if (Pilot::DistanceTo(shot->Position()) > kRocketAlarm) continue;
+            fight.BackAway(shot->Position());
+            KeepShooting(fight);
+            return true;
+        }
         if (!body->useGravity) {
             const float reach = Length(body->velocity) * kBulletForesight;
             if (reach > 0 && LeaveLane(fight, shot->Position(), body->velocity, kBulletLane, reach)) return true;
@@ -75,17 +84,36 @@ bool DodgeCharges(Fight& fight, Health& foe) {
     return true;
 }
 
-/// A sword fighter cannot be interrupted in its strike or its drop, and cannot be hit while it is away.
-bool RespectSwordsmen(Fight& fight, Health& foe) {
-    if (!foe.Self().GetNamed("State_EBC_Attack")) return false;
-    const float distance = Pilot::DistanceTo(foe.Position());
-    const bool away = IsIn(foe, EnemyStateId::VANISH);
-    if ((away && distance < kShockReach) || (IsIn(foe, EnemyStateId::ATTACK) && distance < kBladeReach)) {
+bool FlinchesFromStrokes(const Health& foe) {
+    const Ref<ReactingHitState> hit = foe.Get<ReactingHitState>();
+    return hit && hit->reactToHit && !hit->hexaShield;
+}
+
+/// A blow that strokes cannot stop is stepped away from, and no stroke is begun just before it.
+bool DodgeSureBlows(Fight& fight, Health& foe) {
+    const Ref<MeleeAttackState> attack = foe.Get<MeleeAttackState>();
+    if (!attack || FlinchesFromStrokes(foe) || Pilot::DistanceTo(foe.Position()) > kBladeReach) return false;
+    if (attack->IsCurrent()) {
+        fight.BackAway(foe.Position());
+    } else if (Fight::MayStrike() && IsIn(foe, EnemyStateId::GUARD) && !foe.hasShield &&
+               attack->timeBetweenAttacks - attack->timer < kStrokeTime) {
+        fight.pilot.Halt();
+    } else {
+        return false;
+    }
+    fight.LetGo();
+    return true;
+}
+
+/// A vanished sword fighter cannot be hit, and its drop must be left.
+bool OutwaitVanishes(Fight& fight, Health& foe) {
+    if (!IsIn(foe, EnemyStateId::VANISH)) return false;
+    if (Pilot::DistanceTo(foe.Position()) < kShockReach) {
         fight.BackAway(foe.Position());
         fight.LetGo();
         return true;
     }
-    if (!away || !IsNearest(foe)) return false;
+    if (!IsNearest(foe)) return false;
     const std::vector<Ref<Health>> foes = Fight::Foes();
     const auto present = std::ranges::find_if(foes, [](const Ref<Health>& other) { return other->autoAim; });
     if (present != foes.end()) {
@@ -120,7 +148,8 @@ bool DashIntoShields(Fight& fight, Health& foe) {
 
 const RegisterTactic projectiles(DodgeProjectiles);
 const RegisterTactic charges(DodgeCharges);
-const RegisterTactic swordsmen(RespectSwordsmen);
+const RegisterTactic blows(DodgeSureBlows);
+const RegisterTactic vanishes(OutwaitVanishes);
 const RegisterTactic shields(DashIntoShields);
 
 }  // namespace

@@ -100,7 +100,7 @@ void State_EBC_Vanish::Describe(Type<State_EBC_Vanish>& type) {
         .Fields<&T::timeBetweenAttacks, &T::attackDamage, &T::damageRange, &T::swordTrail, &T::renderer, &T::sword>()
         .Fields<&T::vanishFX, &T::earthquakeFX, &T::vanishClip, &T::earthquakeClip>()
         .Operations<&T::StartTrail, &T::Earthquake>()
-        .Remotes<&T::RpcPlayVanish, &T::RpcCancelVanish, &T::RpcEmitTrailVanish>();
+        .Remotes<&T::RpcPlayVanish, &T::RpcEndVanish, &T::RpcEmitTrailVanish>();
 }
 
 void State_EBC_Vanish::OnInit() {
@@ -123,7 +123,7 @@ void State_EBC_Vanish::OnExit() {
     EnableAgent(false);
     timer = 0;
     SendToAll<&State_EBC_Vanish::RpcEmitTrailVanish>(false);
-    if (away) SendToAll<&State_EBC_Vanish::RpcCancelVanish>();
+    SendToAll<&State_EBC_Vanish::RpcEndVanish>(!away);
 }
 
 void State_EBC_Vanish::RpcPlayVanish() {
@@ -136,7 +136,9 @@ void State_EBC_Vanish::RpcPlayVanish() {
     CallAfter<&State_EBC_Vanish::FlyingAttack>(kTimeAway);
 }
 
-void State_EBC_Vanish::RpcCancelVanish() {
+void State_EBC_Vanish::RpcEndVanish(bool landed) {
+    // On a copy, the owner's next pose may cut the clip short of its landing.
+    if (landed) Earthquake();
     away = false;
     CancelAllCalls();
     SetVisible(true);

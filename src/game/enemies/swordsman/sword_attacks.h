@@ -61,8 +61,8 @@ public:
     void Earthquake();
 
     void RpcPlayVanish();
-    /// The state was left before the landing: the sword fighter is back at once, without an attack.
-    void RpcCancelVanish();
+    /// The owner has left the state. Unless it `landed`, the sword fighter is back without an attack.
+    void RpcEndVanish(bool landed);
     void RpcEmitTrailVanish(bool emit);
 
     static void Describe(Type<State_EBC_Vanish>& type);

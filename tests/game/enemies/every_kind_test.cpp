@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include "game/core/health.h"
+#include "game/core/state.h" //TMP
+#include "game/encounters/waves/enemy_wave.h"
+#include "game/levels/battles/battle_manager.h"
+#include "game/levels/level_manager.h"
+#include "playtest/autopilot/pilot.h"
+#include "playtest/autopilot/fight.h" //TMP
+#include "playtest/autopilot/shopping.h"
+
+namespace Tavrisk {
+namespace {
+
+struct Bout {
+    std::string enemy;
+    /// The fighter has the gear of a player who has come this far.
+    const char* level;
+    GOAL_ID goal = GOAL_ID::COMPLETE_LEVEL;
+};
+
+std::vector<Bout> Bouts() {
+    std::vector<Bout> bouts;
+    for (const std::string kind : {"ranger", "crawler", "swordsman", "charger", "shield", "hexa_shield", "gunner",
+                                   "heavy_gunner", "rocketeer", "bomber"}) {
+        bouts.insert(bouts.end(), {{kind, "1-6"}, {kind + "_2", "2-5"}, {kind + "_3", "3-8"}});
+        bouts.push_back({kind, "1-6", GOAL_ID::NO_GUN});
+        // Only a sword combo breaks a hexagonal guard.
+        if (kind != "hexa_shield") bouts.push_back({kind, "1-6", GOAL_ID::NO_SWORD});
+    }
+    for (const char* kind : {"ranger_armored", "ranger_guarded", "grenadier", "bomb_rider"}) bouts.push_back({kind, "1-6"});
+    return bouts;
+}
+
+std::string NameOfBout(const testing::TestParamInfo<Bout>& info) {
+    if (info.param.goal == GOAL_ID::NO_GUN) return info.param.enemy + "_without_gun";
+    return info.param.enemy + (info.param.goal == GOAL_ID::NO_SWORD ? "_without_sword" : "");
+}
+
+class EveryKind : public testing::TestWithParam<Bout> {};
+
+TEST_P(EveryKind, HurtsAnIdleFighterFallsToTouchesAndLeavesItsWaveOnce) {
+    constexpr int kHealth = 12;
+    const Bout& bout = GetParam();
+    Playthrough game({.seed = static_cast<std::uint64_t>(getenv("SEED") ? atoi(getenv("SEED")) : 1)});
+    EquipForLevel(LevelId::FromCode(bout.level));
+    const Value arena = Value::Map{{"room", "round_arena"}, {"waves", Value::List{Value::Map{{bout.enemy, 2}}}}};
+    const Value::List rooms{Value::Map{{"room", "landing"}}, arena, Value::Map{{"room", "finish"}}};
+    game.Restart(game.DefineLevel(Value::Map{{"world", "green"}, {"rooms", rooms}}));
+    game.Wait(1);
+    LevelManager::Statics().currentLevel = std::make_shared<Level>();
+    LevelManager::Statics().currentLevel->goals[1].id = bout.goal;
+
+    const Ref<Health> fighter = Pilot::Fighter();
+    fighter->currentHealth = fighter->startingHealth = kHealth;
+    Pilot(game).PlayUntil([] { return BattleManager::Statics().battleInProgress; }, 30);
+    const Ref<EnemyWave> wave = FindFirst<EnemyWave>(/*includeInactive=*/true);
+    int countedOut = 0;
+    wave->onDeath.Add(nullptr, [&] { ++countedOut; });
+    ASSERT_TRUE(game.WaitUntil([&] { return fighter->currentHealth < kHealth; }, 15));
+    EXPECT_EQ(fighter->currentHealth, kHealth - 1);
+
+    const float t0 = Clock::Time(); //TMP
+    fighter->Damaged.Add(nullptr, [&](const Hit& h) { std::string s; for (auto& f : Fight::Foes()) s += fmt::format(" {:.1f} {}", Pilot::DistanceTo(f->Position()), f->stateMachine->CurrentStateId()); fmt::print("HIT {} t{:.1f} type {} src {} was {} {}\n", bout.enemy, Clock::Time() - t0, (int)h.type, h.sourceId, fighter->stateMachine->previousState->id, s); }); //TMP
+    Pilot(game).PlayUntil([&] { return wave->remainingSpawns <= 0 || !fighter->IsAlive(); }, 120);
+    fmt::print("STAT {} {} lost {} in {:.0f}\n", bout.enemy, (int)bout.goal, kHealth - 1 - fighter->currentHealth, Clock::Time() - t0); //TMP
+    game.Wait(2);
+    EXPECT_TRUE(fighter->IsAlive());
+    EXPECT_EQ(countedOut, 2);
+    EXPECT_EQ(wave->aliveCount, 0);
+    EXPECT_EQ(game.Errors(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Enemies, EveryKind, testing::ValuesIn(Bouts()), NameOfBout);
+
+}  // namespace
+}  // namespace Tavrisk
