@@ -14,6 +14,7 @@ constexpr const char* kFolder = "animators";
 constexpr int kLongestLikeChain = 16;
 
 const RegisterAsset<AnimatorDefinition> animators(kFolder);
+const RegisterCheck clipEvents(CheckClipEvents);
 
 template <class Named>
 int IndexByName(const std::vector<Named>& items, std::string_view name) {

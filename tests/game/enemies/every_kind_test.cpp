@@ -1,12 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "game/core/health.h"
-#include "game/core/state.h" //TMP
 #include "game/encounters/waves/enemy_wave.h"
 #include "game/levels/battles/battle_manager.h"
 #include "game/levels/level_manager.h"
 #include "playtest/autopilot/pilot.h"
-#include "playtest/autopilot/fight.h" //TMP
 #include "playtest/autopilot/shopping.h"
 
 namespace Tavrisk {
@@ -42,7 +40,7 @@ class EveryKind : public testing::TestWithParam<Bout> {};
 TEST_P(EveryKind, HurtsAnIdleFighterFallsToTouchesAndLeavesItsWaveOnce) {
     constexpr int kHealth = 12;
     const Bout& bout = GetParam();
-    Playthrough game({.seed = static_cast<std::uint64_t>(getenv("SEED") ? atoi(getenv("SEED")) : 1)});
+    Playthrough game({});
     EquipForLevel(LevelId::FromCode(bout.level));
     const Value arena = Value::Map{{"room", "round_arena"}, {"waves", Value::List{Value::Map{{bout.enemy, 2}}}}};
     const Value::List rooms{Value::Map{{"room", "landing"}}, arena, Value::Map{{"room", "finish"}}};
@@ -60,10 +58,7 @@ TEST_P(EveryKind, HurtsAnIdleFighterFallsToTouchesAndLeavesItsWaveOnce) {
     ASSERT_TRUE(game.WaitUntil([&] { return fighter->currentHealth < kHealth; }, 15));
     EXPECT_EQ(fighter->currentHealth, kHealth - 1);
 
-    const float t0 = Clock::Time(); //TMP
-    fighter->Damaged.Add(nullptr, [&](const Hit& h) { std::string s; for (auto& f : Fight::Foes()) s += fmt::format(" {:.1f} {}", Pilot::DistanceTo(f->Position()), f->stateMachine->CurrentStateId()); fmt::print("HIT {} t{:.1f} type {} src {} was {} {}\n", bout.enemy, Clock::Time() - t0, (int)h.type, h.sourceId, fighter->stateMachine->previousState->id, s); }); //TMP
     Pilot(game).PlayUntil([&] { return wave->remainingSpawns <= 0 || !fighter->IsAlive(); }, 120);
-    fmt::print("STAT {} {} lost {} in {:.0f}\n", bout.enemy, (int)bout.goal, kHealth - 1 - fighter->currentHealth, Clock::Time() - t0); //TMP
     game.Wait(2);
     EXPECT_TRUE(fighter->IsAlive());
     EXPECT_EQ(countedOut, 2);

@@ -1,6 +1,7 @@
 #include "game/enemies/shield/shield_states.h"
 
 #include "engine/physics/body.h"
+#include "game/core/game_manager.h"
 
 namespace Tavrisk {
 namespace {
@@ -13,6 +14,12 @@ constexpr float kShieldArc = 80;
 
 bool IsStunningDash(const Hit& hit, const Health& bearer) {
     return hit.type == DamageType::DASH && !bearer.hasArmor && bearer.stateMachine->Has(EnemyStateId::STUNNED);
+}
+
+/// A sword's hit box is long enough to reach through shield and bearer.
+bool IsStrokeFromAhead(const Hit& hit, const Object& bearer) {
+    const Ref<Health> attacker = GameManager::FindHealth(hit.sourceId);
+    return hit.IsSword() && attacker && Angle(bearer.Forward(), attacker->Position() - bearer.Position()) <= kShieldArc;
 }
 
 }  // namespace
@@ -91,7 +98,7 @@ void State_ES_Stunned::TakeDamage(const Hit& hit) {
 }
 
 void State_ES_Stunned::TakeDamageWeakSpot(const Hit& hit) {
-    if (IsRepeat(hit) || !IsMine() || !health->IsAlive()) return;
+    if (IsRepeat(hit) || !IsMine() || !health->IsAlive() || IsStrokeFromAhead(hit, Self())) return;
     previousHitID = hit.id;
     LowerHealth(hit.amount);
     SendHitEffect(hit, EFFECT_SUFFIX);
