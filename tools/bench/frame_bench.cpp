@@ -83,7 +83,12 @@ BENCHMARK(Frame)->Arg(10)->Arg(100)->Arg(400)->Iterations(1800)->Unit(benchmark:
 
 /// The same with the mixed crowd of the survival mode, and its bullets and bombs.
 void MixedFrame(benchmark::State& state) {
-    static constexpr const char* kKinds[] = {"ranger", "ranger", "ranger", "gunner", "crawler", "ranger_2", "charger", "bomber", "ranger_armored", "swordsman", "gunner_2", "shield", "ranger_2", "heavy_gunner", "crawler_2", "charger_2", "rocketeer", "ranger_guarded", "bomber_2", "swordsman_2", "ranger_3", "shield_2", "gunner_3", "heavy_gunner_2", "crawler_3", "charger_3", "bomber_3", "shield_3", "swordsman_3", "ranger_3", "heavy_gunner_3"};
+    static constexpr const char* kKinds[] = {
+        "ranger",      "ranger",         "ranger",         "gunner",         "crawler",   "ranger_2",    "charger",
+        "bomber",      "ranger_armored", "swordsman",      "gunner_2",       "shield",    "ranger_2",    "heavy_gunner",
+        "crawler_2",   "charger_2",      "rocketeer",      "ranger_guarded", "bomber_2",  "swordsman_2", "ranger_3",
+        "shield_2",    "gunner_3",       "heavy_gunner_2", "crawler_3",      "charger_3", "bomber_3",    "shield_3",
+        "swordsman_3", "ranger_3",       "heavy_gunner_3"};
     Fight(state, kKinds);
 }
 BENCHMARK(MixedFrame)->Arg(100)->Iterations(1800)->Unit(benchmark::kMillisecond);

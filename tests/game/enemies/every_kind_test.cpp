@@ -26,7 +26,8 @@ std::vector<Bout> Bouts() {
         // Only a sword combo breaks a hexagonal guard.
         if (kind != "hexa_shield") bouts.push_back({kind, "1-6", GOAL_ID::NO_SWORD});
     }
-    for (const char* kind : {"ranger_armored", "ranger_guarded", "grenadier", "bomb_rider"}) bouts.push_back({kind, "1-6"});
+    for (const char* kind : {"ranger_armored", "ranger_guarded", "grenadier", "bomb_rider"})
+        bouts.push_back({kind, "1-6"});
     return bouts;
 }
 

@@ -38,16 +38,24 @@ TEST_F(Kinds, DamageRulesDifferByKind) {
     };
     // Each hit is of 6, against 4 points of armour.
     const Case cases[] = {
-        {"swordsman", true, SWORD, 2, -2, "State_ERC_Move"},     {"swordsman", true, FINISHER, 2, -2, "State_ERC_Move"},
-        {"swordsman", true, GUN, 0, 4, "State_ERC_Move"},        {"swordsman", true, DASH, 0, 4, "State_ERC_Move"},
-        {"swordsman", false, DASH, 6, 4, "State_ERC_Stunned"},   {"swordsman", false, SUPER, 6, 4, "State_ERC_Hit"},
+        {"swordsman", true, SWORD, 2, -2, "State_ERC_Move"},
+        {"swordsman", true, FINISHER, 2, -2, "State_ERC_Move"},
+        {"swordsman", true, GUN, 0, 4, "State_ERC_Move"},
+        {"swordsman", true, DASH, 0, 4, "State_ERC_Move"},
+        {"swordsman", false, DASH, 6, 4, "State_ERC_Stunned"},
+        {"swordsman", false, SUPER, 6, 4, "State_ERC_Hit"},
         {"swordsman_companion", false, SWORD, 0, 4, "State_ERC_Hit"},
         {"swordsman_companion", false, DASH, 0, 4, "State_EBC_Follow"},
-        {"charger", true, SWORD, 0, -2, "State_ERC_Move"},       {"charger", true, GUN, 0, 4, "State_ERC_Move"},
-        {"charger", false, DASH, 6, 4, "State_ERC_Move"},        {"shield", false, SWORD, 0, 4, "State_ERC_Move"},
-        {"shield", false, SWORD_UP, 0, 4, "State_ERC_Hit"},      {"shield", false, GUN, 0, 4, "State_ERC_Hit"},
-        {"shield", false, DASH, 0, 4, "State_ERC_Stunned"},      {"shield", true, DASH, 0, 4, "State_ERC_Hit"},
-        {"shield", false, EXPLOSION, 6, 4, "State_ERC_Hit"},     {"shield", true, SUPER, 0, -2, "State_ERC_Move"},
+        {"charger", true, SWORD, 0, -2, "State_ERC_Move"},
+        {"charger", true, GUN, 0, 4, "State_ERC_Move"},
+        {"charger", false, DASH, 6, 4, "State_ERC_Move"},
+        {"shield", false, SWORD, 0, 4, "State_ERC_Move"},
+        {"shield", false, SWORD_UP, 0, 4, "State_ERC_Hit"},
+        {"shield", false, GUN, 0, 4, "State_ERC_Hit"},
+        {"shield", false, DASH, 0, 4, "State_ERC_Stunned"},
+        {"shield", true, DASH, 0, 4, "State_ERC_Hit"},
+        {"shield", false, EXPLOSION, 6, 4, "State_ERC_Hit"},
+        {"shield", true, SUPER, 0, -2, "State_ERC_Move"},
         {"bomb_rider", false, SUPER, 0, 4, "State_EBC_IdleCar"},
     };
     for (const Case& c : cases) {
@@ -63,7 +71,8 @@ TEST_F(Kinds, DamageRulesDifferByKind) {
 }
 
 TEST_F(Kinds, SwordsmanParriesAboutHalfOfAllStrokesAndReelsFromTheLast) {
-    const Ref<Health> cat = Add(R"({"extends": "swordsman", "with": {"health": 100}, "State_EBC_Hit": {"bufferHit": -1}})");
+    const Ref<Health> cat =
+        Add(R"({"extends": "swordsman", "with": {"health": 100}, "State_EBC_Hit": {"bufferHit": -1}})");
     for (int stroke = 0; stroke < 60; ++stroke) Strike(cat, SWORD, 1);
     EXPECT_NEAR(cat->currentHealth, 70, 12);
     EXPECT_NEAR(TimeLeftInState(cat), 0.5f - 4 / 60.0f, 0.04f);
