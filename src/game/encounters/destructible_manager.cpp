@@ -32,8 +32,12 @@ void DestructibleManager::Describe(Type<DestructibleManager>& type) {
 
 void DestructibleManager::Register(Object& prop) {
     const std::string path = Utils::GetObjectPath(prop);
-    if (!Statics().destructibles.emplace(path, prop).second)
+    // The path of a destroyed prop is free again, as when a trial is set up a second time.
+    Ref<Object>& entry = Statics().destructibles[path];
+    if (entry)
         LogError("Destructible with path ' {}' already exists", path);
+    else
+        entry = prop;
 }
 
 void DestructibleManager::ForceDeath(const Object& prop) {

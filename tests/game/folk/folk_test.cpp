@@ -1,0 +1,98 @@
+#include "game/core/game_manager.h"
+#include "game/core/health.h"
+#include "game/core/state_machine.h"
+#include "game/encounters/allies/ally_states.h"
+#include "game/levels/battles/battle_manager.h"
+#include "game/levels/dialogs/dialog_ai.h"
+#include "game/levels/dialogs/text_dialog.h"
+#include "game/levels/level_manager.h"
+#include "support/game_test.h"
+
+namespace Tavrisk {
+namespace {
+
+class FolkTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        Define("scenes", R"({"LevelGreen": {"extends": "green", "children": {
+            "Floor": {"extends": "ground", "with": {"size": [30, 30]}},
+            "PlayerStart": {},
+            "Ally": {"extends": "ally", "position": [0, 0, 12]},
+            "Home": {"position": [6, 0, 12]},
+            "First": {"DialogAI": {"dialogHandler": {"dialogs": [{"text": "One"}],
+                                                     "onCompleted": [["Second", "DialogAI.PlayDialog"]]},
+                                   "resetPlayerStateOnFinish": false}},
+            "Second": {"DialogAI": {"dialogHandler": {"dialogs": [{"text": ""}]}, "defaultTimeBeforeComplete": 2}}}}})");
+        Boot("LevelGreen");
+        Wait(0.2f);
+        ally = FindObject("Ally")->Get<Health>();
+    }
+
+    static bool IsFighterHeld() { return GameManager::LocalPlayer<StateMachine>()->IsIn("State_MC_Blocked"); }
+    void Strike(const Hit& hit) {
+        ally->unvulnerabilityTimer = 0;
+        ally->TakeDamage(hit);
+    }
+
+    Ref<Health> ally;
+};
+
+TEST_F(FolkTest, ADialogOpenedByAnothersEndPlaysOutAndFinishesAfterItsDelay) {
+    const Ref<TextDialog> box = TextDialog::Find();
+    const Ref<DialogAI> second = FindObject("Second")->Get<DialogAI>();
+    FindObject("First")->Get<DialogAI>()->PlayDialog();
+    Wait(1);
+    box->OnClick();
+    Wait(3);
+    EXPECT_TRUE(box->clickCatcher->IsActive());
+    EXPECT_FALSE(second->completed);
+
+    box->OnClick();
+    Wait(1.9f);
+    EXPECT_TRUE(IsFighterHeld());
+    Wait(0.2f);
+    EXPECT_FALSE(IsFighterHeld());
+    EXPECT_TRUE(second->completed);
+}
+
+TEST_F(FolkTest, OnlyEnemiesHurtTheAllyAndArmourTakesItFirst) {
+    Strike({.amount = 3, .type = DamageType::SUPER, .sourceId = GameManager::LocalPlayerHealth()->ViewId()});
+    EXPECT_FALSE(LevelManager::Statics().npcHit);
+
+    ally->hasArmor = true;
+    ally->currentArmorLife = 3;
+    Strike({.amount = 2, .type = DamageType::GUN});
+    EXPECT_TRUE(LevelManager::Statics().npcHit);
+    Strike({.amount = 2, .type = DamageType::SWORD});
+    EXPECT_EQ(ally->currentArmorLife, 1);
+    EXPECT_EQ(ally->currentHealth, 8);
+    Strike({.amount = 3, .type = DamageType::EXPLOSION});
+    EXPECT_EQ(ally->currentHealth, 6);
+    EXPECT_FALSE(ally->stateMachine->IsIn("State_NPC_Hit"));
+}
+
+TEST_F(FolkTest, TheAllyHangsBackInABattle) {
+    BattleManager::Statics().battleInProgress = true;
+    ally->Get<State_NPC_Follow>()->Set();
+    Wait(3);
+    EXPECT_NEAR(ally->Position().z, 5, 0.6f);
+    BattleManager::Statics().battleInProgress = false;
+    Wait(2);
+    EXPECT_NEAR(ally->Position().z, 3, 0.6f);
+}
+
+TEST_F(FolkTest, AScriptedWalkIsSafeAndEndsInItsDialog) {
+    const Ref<State_NPC_Move> walk = ally->Get<State_NPC_Move>();
+    walk->SetDialog(FindObject("Second")->Get<DialogAI>());
+    walk->SetDestination(FindObject("Home"));
+    Wait(0.3f);
+    Strike({.amount = 99, .type = DamageType::SWORD});
+    Wait(2);
+    EXPECT_TRUE(ally->IsAlive());
+    EXPECT_TRUE(ally->stateMachine->IsIn("State_NPC_Idle"));
+    EXPECT_TRUE(TextDialog::Find()->started);
+}
+
+}  // namespace
+}  // namespace Tavrisk
