@@ -4,6 +4,8 @@
 #include "game/encounters/bosses/warlord/warlord_states.h"
 #include "game/encounters/bosses/worm/worm_states.h"
 #include "game/levels/level_manager.h"
+#include "game/core/utils.h"
+#include "game/player/gun/state_mc_shoot.h"
 #include "playtest/autopilot/fight.h"
 
 namespace Tavrisk {
@@ -31,7 +33,7 @@ void Circle(Fight& fight, const Health& boss, float distance) {
     const Vec3 outwards = Normalized(Flat(Pilot::Position() - boss.Position()));
     const float side = SignedAngle(Flat(boss.Forward()), outwards, kUp) < -1 ? -90.0f : 90.0f;
     const Vec3 correction = outwards * Clamp(distance - Pilot::DistanceTo(boss.Position()), -0.8f, 0.8f);
-    for (const Vec3 lean : {correction, -outwards * 0.6f, -outwards * 1.5f}) {
+    for (const Vec3& lean : {correction, -outwards * 0.6f, -outwards * 1.5f}) {
         const Vec3 way = Normalized(AroundAxis(kUp, side) * outwards + lean);
         if (Navigation::IsStraightWalk(Pilot::Position(), Pilot::Position() + way * kLookAhead))
             return fight.pilot.Steer(way);
@@ -52,12 +54,16 @@ bool NeedsMoreBombs() {
            std::ranges::count(run.currentLevel->goals, GOAL_ID::DESTROY_20_BOMBS, &Goal::id) > 0;
 }
 
-float NearestBombDistance() {
-    float nearest = kInfinity;
-    for (const Ref<Object>& foe : FindAllWithTag("Foe")) {
-        if (foe->Get<E_Projectile>()) nearest = std::min(nearest, Pilot::DistanceTo(foe->Position()));
-    }
-    return nearest;
+/// Locks the gun on the nearest bomb with a tap, unless it is on one; true once it is.
+bool AimAtBomb(Fight& fight) {
+    const Ref<Health> aimedAt = Pilot::Fighter()->Get<State_MC_Shoot>()->targetedHealth;
+    if (aimedAt && aimedAt->Get<E_Projectile>()) return true;
+    const Ref<Object> bomb = Utils::Nearest(FindAllWithTag("Foe"), Pilot::Position(),
+                                            [](const Object& foe) { return bool(foe.Get<E_Projectile>()); });
+    if (!bomb || Pilot::DistanceTo(bomb->Position()) > kBombSight) return false;
+    fight.LetGo();
+    fight.pilot.touch.Tap(*bomb);
+    return false;
 }
 
 void ShootIf(Fight& fight, bool wanted) { wanted && Fight::MayShoot() ? fight.Shoot() : fight.LetGo(); }
@@ -67,7 +73,6 @@ bool FightGiants(Fight& fight, Health& boss) {
     const float distance = Pilot::DistanceTo(boss.Position());
     const bool sparesBoss = NeedsMoreBombs() && FindObject("Hives");
     const bool closesIn = Fight::MayStrike() && !sparesBoss;
-    const bool shoots = !sparesBoss || NearestBombDistance() < std::min(distance, kBombSight);
     if (Threatens(boss, {"State_CKG_Atk_DoubleHands", "State_ESW_Atk_Tail"}, 85) ||
         Threatens(boss, {"State_CKG_Atk_Punch", "State_CKG_Atk_FireBalls", "State_ESW_Atk_Rush"}, 55) ||
         Threatens(boss, {"State_ESW_Atk_Poison"}, 180)) {
@@ -86,7 +91,7 @@ bool FightGiants(Fight& fight, Health& boss) {
             Circle(fight, boss, wanted);
         else
             fight.pilot.Halt();
-        ShootIf(fight, shoots);
+        ShootIf(fight, !sparesBoss || AimAtBomb(fight));
     }
     return true;
 }
