@@ -1,18 +1,16 @@
-#include <gmock/gmock.h>
-
 #include <set>
 
 #include "engine/physics/collider.h"
 
+#include "../enemies/enemy_fixture.h"
+#include "game/core/hud_manager.h"
 #include "game/encounters/bosses/caster/caster_states.h"
 #include "game/encounters/bosses/caster/mrc_laser.h"
 #include "game/encounters/bosses/warlord/warlord_states.h"
 #include "game/encounters/bosses/worm/worm_states.h"
 #include "game/encounters/traps/damage_zone.h"
-#include "game/enemies/enemy_fixture.h"
 #include "game/levels/battles/battle_manager.h"
 #include "game/levels/dialogs/dialog_ai.h"
-#include "game/core/hud_manager.h"
 
 namespace Tavrisk {
 namespace {
@@ -70,9 +68,10 @@ class EveryBoss : public Boss, public testing::WithParamInterface<Repertoire> {}
 INSTANTIATE_TEST_SUITE_P(
     Arenas, EveryBoss,
     testing::Values(
-        Repertoire{"warlord_arena",
-                   R"("boss": "warlord_rematch")",
-                   {"State_CKG_Atk_DoubleHands", "State_CKG_Atk_FireBalls", "State_CKG_Atk_Punch", "State_CKG_Atk_Summon"}},
+        Repertoire{
+            "warlord_arena",
+            R"("boss": "warlord_rematch")",
+            {"State_CKG_Atk_DoubleHands", "State_CKG_Atk_FireBalls", "State_CKG_Atk_Punch", "State_CKG_Atk_Summon"}},
         Repertoire{"caster_arena", "", {"State_MRC_Laser", "State_MRC_Shoot", "State_MRC_Summon", "State_MRC_Throw"}},
         Repertoire{"worm_arena", "", {"State_ESW_Atk_Rush", "State_ESW_Atk_Tail", "State_ESW_Atk_Poison"}}));
 
@@ -107,9 +106,11 @@ TEST_P(EveryBoss, KilledInTheMiddleOfAnyAttackEndsItsArena) {
 
 TEST_F(Boss, EachDirectAttackHurtsOnlyAfterItsWarning) {
     const std::pair<const char*, const char*> cases[] = {
-        {"warlord", "State_CKG_Atk_Punch"}, {"warlord", "State_CKG_Atk_FireBalls"}, {"caster", "State_MRC_Shoot"},
-        {"caster", "State_MRC_Laser"},      {"caster", "State_MRC_Throw"},          {"worm", "State_ESW_Atk_Rush"},
-        {"worm", "State_ESW_Atk_Tail"},     {"worm", "State_ESW_Atk_Poison"},       {"warlord", "State_CKG_Atk_DoubleHands"}};
+        {"warlord", "State_CKG_Atk_Punch"},      {"warlord", "State_CKG_Atk_FireBalls"},
+        {"caster", "State_MRC_Shoot"},           {"caster", "State_MRC_Laser"},
+        {"caster", "State_MRC_Throw"},           {"worm", "State_ESW_Atk_Rush"},
+        {"worm", "State_ESW_Atk_Tail"},          {"worm", "State_ESW_Atk_Poison"},
+        {"warlord", "State_CKG_Atk_DoubleHands"}};
     const Ref<CapsuleCollider> body = partner->Self().Add<CapsuleCollider>();
     body->center = {0, 0.8f, 0};
     partner->unvulnerabilityDuration = 5;
@@ -189,12 +190,28 @@ TEST_F(Boss, TheIdleCasterTeleportsUnhurtAmongAnyNumberOfPoints) {
         return visited;
     };
     const std::vector<int> round = visit(3);
-    EXPECT_THAT(round, testing::AnyOf(testing::ElementsAre(1, 2, 0, 1), testing::ElementsAre(2, 1, 0, 2)));
+    EXPECT_EQ(round, round.front() == 1 ? std::vector({1, 2, 0, 1}) : std::vector({2, 1, 0, 2}));
     EXPECT_LT(Distance(caster->Position(), hit->points[round.back()]->Position()), 0.2f);
     hit->currentLocationId = 0;
-    EXPECT_THAT(visit(2), testing::ElementsAre(1, 0, 1, 0));
-    EXPECT_THAT(visit(1), testing::Each(0));
+    EXPECT_EQ(visit(2), std::vector({1, 0, 1, 0}));
+    EXPECT_EQ(visit(1), std::vector({0, 0, 0, 0}));
     EXPECT_EQ(caster->currentHealth, caster->startingHealth);
+}
+
+TEST_F(Boss, UnbrokenBlowsCannotHoldTheCasterInHerFlinch) {
+    const Ref<Health> caster = Add("caster", {0, 0, 5});
+    caster->stateMachine->Set("State_MRC_Summon");
+    for (int blow = 0; blow < 30; ++blow) Strike(caster, SWORD, 1);
+    EXPECT_EQ(caster->currentHealth, caster->startingHealth - 1);
+}
+
+TEST_F(Boss, HitsOnAFistGoToTheWarlord) {
+    const Ref<Health> warlord = Add("warlord", {0, 0, 5});
+    warlord->stateMachine->Set("State_CKG_Atk_DoubleHands");
+    const Ref<Object> fist = warlord->Self().Find("LeftHand");
+    ASSERT_TRUE(WaitUntil([&] { return fist->IsActive(); }, 2));
+    Strike(fist->Get<Health>(), SWORD, 3);
+    EXPECT_EQ(warlord->currentHealth, warlord->startingHealth - 1);
 }
 
 TEST_F(Boss, ACasterWithoutLifeLeavesItsThrowAndDies) {

@@ -1,10 +1,10 @@
 // The pilot against the bosses: it steps out of what they announce, and strikes when they are open.
 #include "engine/navigation/navigation.h"
+#include "game/core/utils.h"
 #include "game/encounters/bosses/caster/caster_states.h"
 #include "game/encounters/bosses/warlord/warlord_states.h"
 #include "game/encounters/bosses/worm/worm_states.h"
 #include "game/levels/level_manager.h"
-#include "game/core/utils.h"
 #include "game/player/gun/state_mc_shoot.h"
 #include "playtest/autopilot/fight.h"
 
@@ -66,7 +66,7 @@ bool AimAtBomb(Fight& fight) {
     return false;
 }
 
-void ShootIf(Fight& fight, bool wanted) { wanted && Fight::MayShoot() ? fight.Shoot() : fight.LetGo(); }
+void ShootIf(Fight& fight, bool wanted) { wanted&& Fight::MayShoot() ? fight.Shoot() : fight.LetGo(); }
 
 bool FightGiants(Fight& fight, Health& boss) {
     if (!IsGiant(boss)) return false;
@@ -86,7 +86,8 @@ bool FightGiants(Fight& fight, Health& boss) {
     } else {
         const float wanted = closesIn ? kHuggingDistance : kGunDistance;
         if (distance > wanted)
-            fight.pilot.SteerTowards(boss.Position() + Normalized(Pilot::Position() - boss.Position()) * kHuggingDistance);
+            fight.pilot.SteerTowards(boss.Position() +
+                                     Normalized(Pilot::Position() - boss.Position()) * kHuggingDistance);
         else if (distance < wanted - 1.5f)
             Circle(fight, boss, wanted);
         else
