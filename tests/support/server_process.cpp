@@ -16,26 +16,38 @@ namespace {
 
 constexpr const char* kOutputFile = "/output.txt";
 
-pid_t Launch(std::vector<std::string> command, const std::string& outputPath) {
+int OpenEmptied(const std::string& path) {
+    return open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_CLOEXEC, S_IRUSR | S_IWUSR);
+}
+
+}  // namespace
+
+pid_t Launch(std::vector<std::string> command, const std::string& outputPath, const std::string& errorPath, int input) {
     std::vector<char*> words;
     for (std::string& word : command) words.push_back(word.data());
     words.push_back(nullptr);
-    const int output = open(outputPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    const int output = OpenEmptied(outputPath);
+    const int errors = OpenEmptied(errorPath);
     const pid_t child = fork();
     if (child == 0) {
-        // A test that crashes must not leave its server behind.
+        // A test that crashes must not leave its programs behind.
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         dup2(output, STDOUT_FILENO);
-        dup2(output, STDERR_FILENO);
+        dup2(errors, STDERR_FILENO);
+        if (input != -1) dup2(input, STDIN_FILENO);
         execv(words[0], words.data());
         _exit(EXIT_FAILURE);
     }
     close(output);
+    close(errors);
     if (child < 0) throw std::runtime_error("cannot start " + command[0]);
     return child;
 }
 
-}  // namespace
+std::string ReadWholeFile(const std::string& path) {
+    std::ifstream file(path);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
 
 ServerProcess::ServerProcess(std::vector<std::string> arguments) : arguments(std::move(arguments)) { Start(); }
 
@@ -45,7 +57,7 @@ void ServerProcess::Start() {
     std::vector<std::string> command{ProgramPath("tavrisk-server"), "--data-dir", DataDir(), "--port",
                                      std::to_string(port)};
     command.insert(command.end(), arguments.begin(), arguments.end());
-    process = Launch(command, DataDir() + kOutputFile);
+    process = Launch(command, DataDir() + kOutputFile, DataDir() + kOutputFile);
 
     std::string output;
     const auto listening = [&] { return output.find("Listening on") != std::string::npos && output.ends_with('\n'); };
@@ -64,10 +76,7 @@ int ServerProcess::Stop(int signal) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-std::string ServerProcess::Output() const {
-    std::ifstream file(DataDir() + kOutputFile);
-    return {std::istreambuf_iterator<char>(file), {}};
-}
+std::string ServerProcess::Output() const { return ReadWholeFile(DataDir() + kOutputFile); }
 
 std::string ProgramPath(const std::string& name) {
     return std::filesystem::read_symlink("/proc/self/exe").replace_filename(name);

@@ -32,6 +32,11 @@ private:
     int port = 0;
 };
 
+/// Starts a program whose output and error output go to those files; `input`, unless -1, is its standard input.
+pid_t Launch(std::vector<std::string> command, const std::string& outputPath, const std::string& errorPath,
+             int input = -1);
+std::string ReadWholeFile(const std::string& path);
+
 /// The path of one of the project's programs, which lie beside the running test.
 std::string ProgramPath(const std::string& name);
 

@@ -10,12 +10,11 @@ namespace {
 constexpr int kUnwritten = CloudGroup::kNeverWritten;
 
 /// Every kind of field and group that the game's format has, in a copy short enough for mutations to keep it sound.
-const CloudFormat kFormat{
-    {.fields = {{"money", 0}, {"level", 0.0f, false}, {"posters", std::string(), false}}},
-    {.fields = {{"unlocked", 0}, {"sword", std::string()}, {"speed", 0, false}}, .leading = 1},
-    {.fields = {{"completed", kUnwritten}, {"locked", kUnwritten}, {"goal", 0}}, .leading = 2},
-    {.fields = {{"world2", kUnwritten}}, .leading = 1, .endsWhenAbsent = true},
-    {.fields = {{"world3", kUnwritten}}, .leading = 1, .endsWhenAbsent = true}};
+const CloudFormat kFormat{{.fields = {{"money", 0}, {"level", 0.0f, false}, {"posters", std::string(), false}}},
+                          {.fields = {{"unlocked", 0}, {"sword", std::string()}, {"speed", 0, false}}, .leading = 1},
+                          {.fields = {{"completed", kUnwritten}, {"locked", kUnwritten}, {"goal", 0}}, .leading = 2},
+                          {.fields = {{"world2", kUnwritten}}, .leading = 1, .endsWhenAbsent = true},
+                          {.fields = {{"world3", kUnwritten}}, .leading = 1, .endsWhenAbsent = true}};
 
 std::optional<Preferences::Values> Read(std::string_view text) {
     try {

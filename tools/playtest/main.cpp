@@ -57,7 +57,7 @@ int main(int argc, char** argv) {
     app.require_subcommand(1)->fallthrough();
     app.add_option("--seed", options.seed, "Seed of the random source");
     app.add_option("--data-dir", options.dataDir, "Where saves live (default: a fresh temporary folder)");
-    app.add_option("--server", options.server, "The online server, HOST or HOST:PORT");
+    app.add_option("--server", options.server, "The online server, HOST or HOST:PORT; the game then runs in real time");
 
     app.add_subcommand("check", "Validates all content")->callback([&] { passed = Check(); });
     app.add_subcommand("census", "Prints each game component that no scene or template uses")->callback([&] {

@@ -1,8 +1,10 @@
 #include "playtest/playthrough.h"
 
 #include <filesystem>
+#include <thread>
 
 #include "engine/content/content.h"
+#include "engine/net/net_view.h"
 #include "game/core/flow/intro_loading_manager.h"
 
 namespace Tavrisk {
@@ -10,11 +12,21 @@ namespace {
 
 constexpr double kSecondsPerDay = 24 * 60 * 60;
 constexpr float kLongestBoot = 20;
+constexpr std::string_view kPlayerWord = "@player";
 
 std::string MakeTemporaryFolder() {
     std::string path = std::filesystem::temp_directory_path() / "tavrisk-playtest-XXXXXX";
     if (!mkdtemp(path.data())) throw PlaytestFailure("cannot make " + path);
     return path;
+}
+
+/// The fighter of the room's player of that number; the local one for no number.
+Ref<Object> FindFighter(const std::string& number) {
+    for (const Ref<Object>& fighter : FindAllWithTag("Player")) {
+        const Ref<NetView> view = fighter->Get<NetView>();
+        if (number.empty() ? !view || view->IsMine() : view && std::to_string(view->Owner()) == number) return fighter;
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -55,7 +67,17 @@ void Playthrough::Restart(const std::string& scene, double daysLater) {
 }
 
 void Playthrough::Step(int frames) {
-    for (int i = 0; i < frames; ++i) engine->Step();
+    for (int i = 0; i < frames; ++i) {
+        if (!options.server.empty()) KeepToRealTime();
+        engine->Step();
+    }
+}
+
+void Playthrough::KeepToRealTime() {
+    using namespace std::chrono;
+    std::this_thread::sleep_until(nextFrame);
+    // Lost time is not made up for: a burst of frames would flood the server.
+    nextFrame = steady_clock::now() + duration_cast<nanoseconds>(duration<float>(Engine::kFrameTime));
 }
 
 void Playthrough::Wait(float seconds) { Step(static_cast<int>(std::lround(seconds / Engine::kFrameTime))); }
@@ -75,7 +97,7 @@ std::string Playthrough::DefineLevel(const Value& level, std::string name) {
 }
 
 Object& Playthrough::Find(const std::string& name) {
-    Ref<Object> found = name == "@player" ? FindWithTag("Player") : FindObject(name);
+    Ref<Object> found = name.starts_with(kPlayerWord) ? FindFighter(name.substr(kPlayerWord.size())) : FindObject(name);
     if (!found) found = FindObject(name, /*includeInactive=*/true);
     if (!found) throw PlaytestFailure(fmt::format("there is no object \"{}\" in {}", name, engine->SceneName()));
     return *found;

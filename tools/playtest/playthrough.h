@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+
 #include "engine/content/content.h"
 #include "engine/scene/scene.h"
 
@@ -18,7 +20,8 @@ struct PlaytestOptions {
     std::string dataDir;
     /// Empty: the game starts as it does for a player.
     std::string scene;
-    std::string server = "localhost";
+    /// Empty: no server can be reached. With one, the game keeps to real time, as the other players do.
+    std::string server;
 };
 
 /// One run of the real game without a window.
@@ -39,7 +42,8 @@ public:
     /// Adds a level to the content of this run, and answers its scene name.
     std::string DefineLevel(const Value& level, std::string name = {});
 
-    /// A name, a path or "@player"; active objects come first. Throws when there is none.
+    /// A name, a path, "@player" or, online, "@player2" for the room's player 2; active objects come first. Throws when
+    /// there is none.
     Object& Find(const std::string& name);
     /// Error lines so far, other than the expected ones.
     int Errors() const { return errors; }
@@ -47,12 +51,14 @@ public:
 
 private:
     void Boot(const std::string& scene, double date);
+    void KeepToRealTime();
 
     PlaytestOptions options;
     Content content{&Content::Shipped()};
     bool ownsDataDir = false;
     int errors = 0;
     std::vector<std::string> expectedErrors{"Tips are all over"};
+    std::chrono::steady_clock::time_point nextFrame;
     std::unique_ptr<Engine> engine;
 };
 

@@ -1,5 +1,6 @@
 #include "playtest/script.h"
 
+#include <future>
 #include <istream>
 
 namespace Tavrisk {
@@ -13,6 +14,13 @@ std::map<std::string, RegisterScriptCommand::Command, std::less<>>& Commands() {
 std::string_view Trimmed(std::string_view text) {
     const std::size_t first = text.find_first_not_of(" \t\r");
     return first == std::string_view::npos ? "" : text.substr(first, text.find_last_not_of(" \t\r") + 1 - first);
+}
+
+/// Online the game runs on while its script is silent, or the server would give it up for lost.
+bool ReadWhilePlaying(std::istream& script, std::string& line, Playthrough& game) {
+    auto read = std::async(std::launch::async, [&] { return static_cast<bool>(std::getline(script, line)); });
+    while (read.wait_for(std::chrono::milliseconds(1)) != std::future_status::ready) game.Step();
+    return read.get();
 }
 
 }  // namespace
@@ -69,9 +77,13 @@ bool RunScript(std::istream& script, const std::string& name, PlaytestOptions op
     std::getline(script, line);
     if (options.scene.empty() && line.starts_with(kSceneLine)) options.scene = Trimmed(line.substr(kSceneLine.size()));
     Playthrough game(options);
+    const auto readNext = [&] {
+        return options.server.empty() ? static_cast<bool>(std::getline(script, line))
+                                      : ReadWhilePlaying(script, line, game);
+    };
     int number = 1;
     try {
-        for (RunScriptLine(game, line); std::getline(script, line);) {
+        for (RunScriptLine(game, line); readNext();) {
             ++number;
             RunScriptLine(game, line);
         }

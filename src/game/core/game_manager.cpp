@@ -85,6 +85,13 @@ void GameManager::ListenToRoom() {
     network.playerEntered.Add(this, [](const NetPlayer&) { LogInfo("A player entered the room !"); });
     network.playerLeft.Add(this, &OnPlayerDisconnected);
     network.roomLeft.Add(this, &GameManager::OnLeftRoom);
+    if (!onlineMode) return;
+    // A newcomer to a running battle needs its order too, and a master may leave before it has given one.
+    const auto orderAgain = [this](const NetPlayer&) {
+        if (IsMasterClient()) OrderOnlineSpawns();
+    };
+    network.playerEntered.Add(this, orderAgain);
+    network.playerLeft.Add(this, orderAgain);
 }
 
 void GameManager::OnStart() {
@@ -124,7 +131,7 @@ void GameManager::OrderOnlineSpawns() {
 }
 
 void GameManager::InstantiatePlayer(int spawnPointIndex) {
-    if (!SentByMaster()) return;
+    if (!SentByMaster() || Statics().localPlayer) return;
     const bool listed = spawnPointIndex >= 0 && spawnPointIndex < std::ssize(spawnPointsOnline);
     Ref<Object> point = listed ? spawnPointsOnline[spawnPointIndex] : spwanPoint;
     if (!point) point = Self();

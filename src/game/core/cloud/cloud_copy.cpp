@@ -56,7 +56,8 @@ Preferences::Value ParseAs(const CloudField& field, const std::string& text) {
 
 std::string CloudCopy::Write(const CloudFormat& format, const Preferences::Values& store) {
     const auto isUnwritten = [&](const CloudField& field) {
-        return Stored(field, store) == Preferences::Value(CloudGroup::kNeverWritten);
+        const Preferences::Value neverWritten = CloudGroup::kNeverWritten;
+        return field.fallback == neverWritten && Stored(field, store) == neverWritten;
     };
     XmlElement root{.name = "items", .children = {ItemOf({kVersionKey, 0}, store)}};
     for (const CloudGroup& group : format) {
@@ -78,7 +79,8 @@ CloudCopy::CloudCopy(std::string_view text) {
 int CloudCopy::Version() const { return HasVersion() ? ParseNumber<int>(kVersionKey, items.at(kVersionKey)) : 0; }
 
 bool CloudCopy::Holds(const CloudGroup& group) const {
-    return std::ranges::all_of(LeadingFields(group), [&](const CloudField& field) { return items.contains(field.key); });
+    return std::ranges::all_of(LeadingFields(group),
+                               [&](const CloudField& field) { return items.contains(field.key); });
 }
 
 Preferences::Values CloudCopy::Read(const CloudFormat& format) const {

@@ -76,7 +76,8 @@ void CloudLoginHUD::OnEdited() {
 
 void CloudLoginHUD::Signin() {
     Utils::SetActive(errorText, false);
-    const auto loggedIn = [screen = Ref<CloudLoginHUD>(this), email = userEmail, password = userPassword](const CloudAnswer& answer) {
+    const auto loggedIn = [screen = Ref<CloudLoginHUD>(this), email = userEmail,
+                           password = userPassword](const CloudAnswer& answer) {
         LogInfo("You are connected");
         Store().SetInt(CloudCopy::kVersionKey, 0);
         KeepAccount(email, password, answer.accountId);

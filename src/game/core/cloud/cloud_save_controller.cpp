@@ -183,7 +183,8 @@ void CloudSaveController::SaveData() {
     const int uploads = std::min(Store().GetInt(CloudCopy::kVersionKey), std::numeric_limits<int>::max() - 1);
     Store().SetInt(CloudCopy::kVersionKey, uploads + 1);
     Store().Flush();
-    CloudClient::Current().UpdateUserData({{kCopyEntry, CloudCopy::Write(ProgressFormat(), Store().All())}}, &LogUpload);
+    CloudClient::Current().UpdateUserData({{kCopyEntry, CloudCopy::Write(ProgressFormat(), Store().All())}},
+                                          &LogUpload);
 }
 
 void CloudPromptContent::OnStart() {

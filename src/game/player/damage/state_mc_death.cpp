@@ -1,6 +1,7 @@
 #include "game/player/damage/state_mc_death.h"
 
 #include "engine/animation/animator.h"
+#include "engine/net/net_view.h"
 #include "engine/physics/body.h"
 #include "engine/render/camera.h"
 #include "game/core/analytics_events.h"
@@ -90,7 +91,9 @@ void State_MC_Death::DieHere() {
 void State_MC_Death::CmdDie() { SendToAll<&State_MC_Death::RpcDie>(); }
 
 void State_MC_Death::RpcDie() {
-    if (!animator) return;
+    // Every peer announces a death that it sees; a late joiner's word can arrive after the respawn.
+    const bool outdated = HasView() && Sender() != View()->Owner() && health->IsAlive();
+    if (!animator || outdated) return;
     animator->CrossFade("death", kDeathFade);
     animator->SetBool("IsDead", true);
     CancelCalls<&State_MC_Death::StopInvincible>();
