@@ -117,6 +117,7 @@ std::vector<Note> Strike(const std::string& word, const std::string& chord, int 
     const std::vector<int> pitches = ReadChordStep(word, ReadChord(chord), octave);
     const float loudness = pitches.size() > 1 ? CHORD_NOTE_LOUDNESS : 1;
     std::vector<Note> notes;
+    notes.reserve(pitches.size());
     for (int pitch : pitches) notes.push_back({.frequency = Frequency(pitch), .loudness = loudness});
     return notes;
 }

@@ -74,7 +74,11 @@ void GameManager::OnCreate() {
     shared.enemyHealths.clear();
     shared.healths.clear();
     shared.playerNetworks.clear();
+    // A fighter that was kept across scenes is not among the healths, so its destruction did not unregister it.
+    std::erase_if(shared.playerHealths, [](const auto& entry) { return !entry.second; });
     shared.playingSpecialEvent = false;
+    // The last story checkpoint must not follow the player into a battle against others.
+    if (onlineMode) Checkpoint::Reset();
     DestructibleManager::Reset();
     SetBattleInProgress(false);
     ListenToRoom();

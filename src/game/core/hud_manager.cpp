@@ -76,8 +76,7 @@ void HUDManager::Describe(Type<HUDManager>& type) {
 
 void HUDManager::OnStart() {
     Utils::SetActive(gameOver, false);
-    const bool survival = Engine::Current().SceneName().starts_with("Survival");
-    Write(pauseLevelTitle, survival ? "" : LevelManager::GetCurrentLevelFullName());
+    Write(pauseLevelTitle, LevelManager::LevelInPlay() ? LevelManager::GetCurrentLevelFullName() : "");
 }
 
 void HUDManager::OnFrame() {

@@ -13,8 +13,8 @@ constexpr int kLastWorld = 99;
 /// The whole of `text` as a number; 0 when it is not one.
 int WholeNumber(std::string_view text) {
     int number = 0;
-    const char* end = text.data() + text.size();
-    return std::from_chars(text.data(), end, number).ptr == end ? number : 0;
+    const char* end = std::to_address(text.end());
+    return std::from_chars(std::to_address(text.begin()), end, number).ptr == end ? number : 0;
 }
 
 }  // namespace

@@ -123,6 +123,11 @@ void LevelManager::SetCurrentLevel(LevelId id) {
     shared.currentWorldlId = id.World();
 }
 
+std::shared_ptr<Level> LevelManager::LevelInPlay() {
+    const bool outsideStory = Engine::Current().SceneName().starts_with("Survival") || GameManager::IsOnline();
+    return outsideStory ? nullptr : Statics().currentLevel;
+}
+
 std::string LevelManager::GetCurrentLevelFullName() {
     const std::shared_ptr<Level>& level = Statics().currentLevel;
     if (!level) return "";
@@ -157,13 +162,14 @@ void LevelManager::ShowLevelName(const std::string& name) {
     if (name.empty()) return;
     if (!hudManager) hudManager = HUDManager::Find();
     if (!hudManager || !hudManager->levelTitle) return;
-    const std::shared_ptr<Level>& level = Statics().currentLevel;
+    const std::shared_ptr<Level> level = LevelInPlay();
     hudManager->levelTitle->Show(level && !level->name.empty() ? GetCurrentLevelFullName() : name);
 }
 
 void LevelManager::OpenScene(const std::string& name) {
     TimeManager::SetTimeScale(1);
-    AfterHudFade([this, name] { OpenByTransitionRule(name); });
+    // The fight goes on behind the fade, and a menu has nothing that would ease a slow motion begun there.
+    AfterHudFade([this, name] { OpenSceneForced(name); });
 }
 
 void LevelManager::OpenScene(const std::string& name, Ref<Animator> anim, Ref<Image> img, bool loader) {

@@ -46,7 +46,8 @@ TEST_F(BehavioursTest, OnlyChunksNearTheCamerasFocusStayActive) {
 }
 
 TEST_F(BehavioursTest, AnOccluderTurnsOpaqueSoonAfterTheLastCall) {
-    const Ref<Renderer> wall = Spawn(R"({"Model": {}, "AutoTransparent": {}})")->Get<Renderer>();
+    const Ref<Renderer> wall = Spawn(R"({"Model": {}})")->Get<Renderer>();
+    wall->Self().Add<AutoTransparent>();
     for (int frame = 0; frame < 20; ++frame) {
         wall->Get<AutoTransparent>()->BeTransparent();
         Step();

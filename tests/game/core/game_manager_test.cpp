@@ -1,4 +1,5 @@
 #include "engine/physics/collider.h"
+#include "game/core/time_manager.h"
 #include "game/core/data_manager.h"
 #include "game/core/hud/status_bar.h"
 #include "game/levels/checkpoints/checkpoint.h"
@@ -48,6 +49,36 @@ TEST_F(GameManagerTest, ACheckpointCarriesMaximaScoreAndUnstartedPerksIntoTheNex
     EXPECT_EQ(ScoreManager::Statics().score, 12);
     EXPECT_TRUE(player->HasPerk(CollectibleType::PERK_SHIELD));
     EXPECT_FALSE(player->HasPerk(CollectibleType::PERK_SPEED));
+}
+
+TEST_F(GameManagerTest, TheStoryLeavesNothingInTheOnlineBattleNorThatInTheNextLevel) {
+    OpenLevel();
+    LevelManager::SetCurrentLevel(kFirstLevel);
+    const int ownMaximum = player->startingHealth;
+    player->startingHealth = ownMaximum + 3;
+    Checkpoint::SaveHealthState(*player);
+
+    EngineTest::Open("BareOnline");
+    Step(2);
+    const Ref<Health> kept = GameManager::LocalPlayerHealth();
+    EXPECT_EQ(kept->startingHealth, ownMaximum);
+    EXPECT_EQ(HUDManager::Find()->pauseLevelTitle->text, "");
+
+    EngineTest::Open("BareOnline");
+    kept->Self().Destroy();
+    Step();
+    EngineTest::Open("Bare");
+    Step(2);
+    EXPECT_EQ(GameManager::Statics().playerHealths.size(), 1U);
+}
+
+TEST_F(GameManagerTest, ASlowMotionBegunDuringTheFadeDoesNotReachTheNextScene) {
+    OpenLevel();
+    Wait(1);
+    LevelManager::Statics().instance->OpenScene("Outside");
+    TimeManager::Find()->DoSlowMotion();
+    ASSERT_TRUE(WaitUntil([&] { return engine->SceneName() == "Outside"; }));
+    EXPECT_EQ(Clock::Scale(), 1);
 }
 
 TEST_F(GameManagerTest, ItemPerksAreClampedAndNeverPileUp) {

@@ -65,6 +65,20 @@ TEST_F(InventoryTest, ALevelsLoadoutOutranksALentItemWhichOutranksTheChoice) {
     EXPECT_EQ(Inventory()->health->currentHealth, 6);
 }
 
+TEST_F(InventoryTest, RetryingAFirstSceneTakesBackALentSuperWithTheOtherItems) {
+    Boot("Armoury");
+    Step();
+    const SuperCombo::SUPER_TYPE ownType = PlayerInventory::CurSuper()->type;
+    Inventory()->ReplaceSuper(Catalogue().supers.back());
+    Inventory()->ReplaceSword(Catalogue().GetSword("hammer"));
+    ASSERT_NE(Inventory()->currentSuper, Inventory()->superCombos.at(ownType));
+
+    EngineTest::Open("Armoury");
+    Step();
+    EXPECT_EQ(Inventory()->curSwordId, "default");
+    EXPECT_EQ(Inventory()->currentSuper, Inventory()->superCombos.at(ownType));
+}
+
 TEST_F(InventoryTest, ALateJoinerSeesTheOwnersLookAndNobodyElseCanChangeIt) {
     OpenRoom(1);
     DataManager::CurrentCharacter().gunId = "hornet";

@@ -9,7 +9,8 @@
 namespace Tavrisk {
 namespace {
 
-const Register<AutoActivator, AutoTransparent, FrameSetter, LineRenderControl, MeshDisabler, CheckForStandardAssets,
+// `AutoTransparent` is not among them: content never names it, since `ClearSight` adds it to what hides the player.
+const Register<AutoActivator, FrameSetter, LineRenderControl, MeshDisabler, CheckForStandardAssets,
                NewBehaviour>
     types;
 

@@ -22,15 +22,15 @@ bool Is(const Purchasable& item) {
     return dynamic_cast<const Item*>(&item) != nullptr;
 }
 
-template <WEAPON_TYPE Kind>
+template <WeaponManager::WEAPON_TYPE Kind>
 bool IsWeapon(const Purchasable& item) {
     const auto* weapon = dynamic_cast<const CharWeapon*>(&item);
     return weapon && weapon->type == Kind;
 }
 
 constexpr ItemBonus kItemBonuses[] = {
-    {NEW_SWORD, ItemKind::Sword, "New_Sword", &IsWeapon<WEAPON_TYPE::Sword>},
-    {NEW_GUN, ItemKind::Gun, "New_Gun", &IsWeapon<WEAPON_TYPE::Gun>},
+    {NEW_SWORD, ItemKind::Sword, "New_Sword", &IsWeapon<WeaponManager::WEAPON_TYPE::Sword>},
+    {NEW_GUN, ItemKind::Gun, "New_Gun", &IsWeapon<WeaponManager::WEAPON_TYPE::Gun>},
     {NEW_SUPER, ItemKind::Super, "New_Super", &Is<CharSuperAttack>},
     {NEW_MASK, ItemKind::Mask, "New_Mask", &Is<CharMask>},
     {NEW_BRACELET, ItemKind::Bracelet, "New_Bracelet", &Is<CharBracelet>},

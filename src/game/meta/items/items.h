@@ -59,11 +59,18 @@ struct CharCloth : Purchasable {
     static void Describe(Type<CharCloth>& type);
 };
 
-enum class WEAPON_TYPE { Gun, Sword };
+/// The home of the kinds of weapon.
+struct WeaponManager {
+    enum class WEAPON_TYPE { Gun, Sword };
+};
+
+enum class HAND_TYPE { ONE_HAND, TWO_HANDS };
 
 /// A sword or a gun; its template carries the `Sword` or `Gun`.
 struct CharWeapon : Purchasable {
-    WEAPON_TYPE type = WEAPON_TYPE::Gun;
+    /// A note for designers: every weapon is held in one hand.
+    HAND_TYPE handType = HAND_TYPE::ONE_HAND;
+    WeaponManager::WEAPON_TYPE type = WeaponManager::WEAPON_TYPE::Gun;
 
     static void Describe(Type<CharWeapon>& type);
 };

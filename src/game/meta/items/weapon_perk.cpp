@@ -59,6 +59,7 @@ void PerkCarrier::Describe(Type<PerkCarrier>& type) { type.Fields<&PerkCarrier::
 
 std::vector<WeaponPerk> PerkCarrier::Perks() const {
     std::vector<WeaponPerk> perks;
+    perks.reserve(perkTypes.size());
     for (const WEAPON_PERK_TYPE perkType : perkTypes) perks.push_back({perkType});
     return perks;
 }

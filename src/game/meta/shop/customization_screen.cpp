@@ -170,7 +170,7 @@ void CustomizationScreen::ShowSkillIcons(bool shown) {
 
 CUSTOMIZATION_STATE CustomizationScreen::GetActiveStateFromItem(const ItemPtr& item) {
     if (const auto* weapon = dynamic_cast<CharWeapon*>(item.get()))
-        return weapon->type == WEAPON_TYPE::Sword ? SWORD : GUN;
+        return weapon->type == WeaponManager::WEAPON_TYPE::Sword ? SWORD : GUN;
     if (dynamic_cast<CharMask*>(item.get())) return MASK;
     if (dynamic_cast<CharSuperAttack*>(item.get())) return SUPER;
     if (dynamic_cast<CharBracelet*>(item.get())) return BRACELET;

@@ -37,13 +37,18 @@ Pose PoseOnLeg(const Zorp_Point& from, const Zorp_Point& to, float time) {
 void Zorp_Point::Describe(Type<Zorp_Point>& type) {
     using T = Zorp_Point;
     type.Fields<&T::position, &T::rotation, &T::handleprev, &T::handlenext, &T::curveTypeRotation,
-                &T::curveTypePosition, &T::rotationCurve, &T::positionCurve>();
+                &T::curveTypePosition, &T::rotationCurve, &T::positionCurve, &T::chained>();
+}
+
+void Zorp_Visual::Describe(Type<Zorp_Visual>& type) {
+    using T = Zorp_Visual;
+    type.Fields<&T::pathColor, &T::inactivePathColor, &T::frustrumColor, &T::handleColor>();
 }
 
 void Zorp_CameraPath::Describe(Type<Zorp_CameraPath>& type) {
     using T = Zorp_CameraPath;
     type.Fields<&T::speedIntro, &T::speedDefault, &T::useMainCamera, &T::selectedCamera, &T::lookAtTarget, &T::target,
-                &T::playOnStart, &T::playOnStartTime, &T::points, &T::looped, &T::afterLoop, &T::currentWaypointIndex>()
+                &T::playOnStart, &T::playOnStartTime, &T::points, &T::looped, &T::afterLoop, &T::visual, &T::alwaysShow, &T::currentWaypointIndex>()
         .Operations<&T::PlayPath, &T::PlayGoTo, &T::PlayGoToFast, &T::PlayGoToLerp, &T::StopPath, &T::PausePath,
                     &T::ResumePath, &T::RefreshTransform>();
 }

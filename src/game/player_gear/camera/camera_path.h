@@ -21,8 +21,20 @@ struct Zorp_Point {
     /// Used when the type is `Custom`.
     Curve rotationCurve;
     Curve positionCurve;
+    /// For editing only: the two handles move as one.
+    bool chained = true;
 
     static void Describe(Type<Zorp_Point>& type);
+};
+
+/// The colours in which an editor draws a path; the game never reads them.
+struct Zorp_Visual {
+    Color pathColor{0, 1, 0, 1};
+    Color inactivePathColor{0.5f, 0.5f, 0.5f, 1};
+    Color frustrumColor = kWhite;
+    Color handleColor{1, 0.92f, 0.016f, 1};
+
+    static void Describe(Type<Zorp_Visual>& type);
 };
 
 /// Moves a camera along Bezier legs between waypoints: the whole path, or to one chosen waypoint.
@@ -41,6 +53,9 @@ public:
     std::vector<Zorp_Point> points;
     bool looped = false;
     Zorp_EAfterLoop afterLoop = Zorp_EAfterLoop::Continue;
+    // For editing only.
+    Zorp_Visual visual;
+    bool alwaysShow = true;
 
     void PlayPath(float time);
     /// Follows the leg to a neighbouring waypoint, goes straight to a farther one, and redirects a running move.

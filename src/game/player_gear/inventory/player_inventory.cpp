@@ -76,7 +76,11 @@ std::shared_ptr<CharSuperAttack> PlayerInventory::CurSuper() {
 
 void PlayerInventory::OnCreate() {
     health = Get<Health>();
-    if (!IsOwnedHere()) return;
+    if (!fakeCharacter) superCombos = MakeSuperCombos(Self());
+    if (IsOwnedHere()) RecordLoadout();
+}
+
+void PlayerInventory::RecordLoadout() {
     curCharacterId = DataManager::Statics().curCharacterId;
     curSwordId = IdOf(CurSword());
     curGunId = IdOf(CurGun());
@@ -86,7 +90,6 @@ void PlayerInventory::OnCreate() {
     curTieColorId = IdOf(Chosen().curTieColor);
     curClothId = IdOf(Chosen().curCloth);
 
-    if (!fakeCharacter) superCombos = MakeSuperCombos(Self());
     const std::shared_ptr<CharSuperAttack> equipped = CurSuper();
     SelectSuper(useLocalSuper || !equipped ? currentSuperType : equipped->type);
 }
@@ -96,6 +99,8 @@ void PlayerInventory::OnStart() {
     WearCurrentTexture();
     SpawnWeapons(TemplateOf(CurSword()), TemplateOf(CurGun()), TemplateOf(CurMask()), TemplateOf(CurBracelet()));
     if (fakeCharacter) return;
+    // A fresh run takes the lent items back between the fighter's creation and its start.
+    RecordLoadout();
     BindUsers();
     LoadHealth(true);
     SendToOthersBuffered<&PlayerInventory::RPCInitInventory>(curCharacterId, curSwordId, curGunId, curMaskId,

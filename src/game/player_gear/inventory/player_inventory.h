@@ -105,6 +105,7 @@ private:
     void OnStart() override;
 
     bool IsOwnedHere() const;
+    void RecordLoadout();
     void SelectSuper(SuperCombo::SUPER_TYPE type);
     void SpawnSword(const TemplateId& source);
     void SpawnGun(const TemplateId& source);
