@@ -1,7 +1,7 @@
 #include "engine/physics/collider.h"
-#include "game/core/time_manager.h"
 #include "game/core/data_manager.h"
 #include "game/core/hud/status_bar.h"
+#include "game/core/time_manager.h"
 #include "game/levels/checkpoints/checkpoint.h"
 #include "game/levels/level_manager.h"
 #include "game/levels/pickups/score_manager.h"

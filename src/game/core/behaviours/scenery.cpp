@@ -10,9 +10,7 @@ namespace Tavrisk {
 namespace {
 
 // `AutoTransparent` is not among them: content never names it, since `ClearSight` adds it to what hides the player.
-const Register<AutoActivator, FrameSetter, LineRenderControl, MeshDisabler, CheckForStandardAssets,
-               NewBehaviour>
-    types;
+const Register<AutoActivator, FrameSetter, LineRenderControl, MeshDisabler, CheckForStandardAssets, NewBehaviour> types;
 
 constexpr float kActivationInterval = 0.1f;
 constexpr float kOpacityPerSecond = 7;

@@ -48,7 +48,8 @@ bool ShowGoalOfRun(const Goal& goal, LevelStar& star, Text& name) {
 
 void GoalsPauseMenu::Describe(Type<GoalsPauseMenu>& type) {
     using T = GoalsPauseMenu;
-    type.Fields<&T::starGoals, &T::starGoalsSummary, &T::textGoals, &T::goalList, &T::noGoalsNote>().Operations<&T::LoadGoals>();
+    type.Fields<&T::starGoals, &T::starGoalsSummary, &T::textGoals, &T::goalList, &T::noGoalsNote>()
+        .Operations<&T::LoadGoals>();
 }
 
 void GoalsPauseMenu::LoadGoals() {

@@ -27,7 +27,9 @@ void CharColor::Describe(Type<CharColor>& type) { type.Base<Purchasable>().Field
 
 void CharCloth::Describe(Type<CharCloth>& type) { type.Base<Purchasable>().Fields<&CharCloth::texture>(); }
 
-void CharWeapon::Describe(Type<CharWeapon>& type) { type.Base<Purchasable>().Fields<&CharWeapon::handType, &CharWeapon::type>(); }
+void CharWeapon::Describe(Type<CharWeapon>& type) {
+    type.Base<Purchasable>().Fields<&CharWeapon::handType, &CharWeapon::type>();
+}
 
 void DescribedItem::Describe(Type<DescribedItem>& type) {
     type.Base<Purchasable>().Fields<&DescribedItem::desc, &DescribedItem::descLocalId>();

@@ -48,7 +48,8 @@ void Zorp_Visual::Describe(Type<Zorp_Visual>& type) {
 void Zorp_CameraPath::Describe(Type<Zorp_CameraPath>& type) {
     using T = Zorp_CameraPath;
     type.Fields<&T::speedIntro, &T::speedDefault, &T::useMainCamera, &T::selectedCamera, &T::lookAtTarget, &T::target,
-                &T::playOnStart, &T::playOnStartTime, &T::points, &T::looped, &T::afterLoop, &T::visual, &T::alwaysShow, &T::currentWaypointIndex>()
+                &T::playOnStart, &T::playOnStartTime, &T::points, &T::looped, &T::afterLoop, &T::visual, &T::alwaysShow,
+                &T::currentWaypointIndex>()
         .Operations<&T::PlayPath, &T::PlayGoTo, &T::PlayGoToFast, &T::PlayGoToLerp, &T::StopPath, &T::PausePath,
                     &T::ResumePath, &T::RefreshTransform>();
 }
