@@ -11,6 +11,7 @@
 #include "game/core/state.h"
 #include "game/encounters/waves/enemy_wave.h"
 #include "game/enemies/enemy_sound_pack.h"
+#include "game/player_gear/mecha/mecha_interactible.h"
 
 namespace Tavrisk {
 namespace {
@@ -94,7 +95,11 @@ void Health::Register() {
 void Health::DieWhenFallen() {
     if (!wave->autoKillIfBellow || !IsAlive()) return;
     const Ref<Health> player = GameManager::LocalPlayerHealth();
-    if (player && Position().y < player->Position().y - kFatalDrop && IsMine()) currentHealth = 0;
+    if (!player || !IsMine()) return;
+    // A pilot sits high above the floor that its enemies stand on.
+    const Ref<Mecha_Interactible> mecha = player->GetAbove<Mecha_Interactible>();
+    const float floor = mecha ? mecha->Position().y : player->Position().y;
+    if (Position().y < floor - kFatalDrop) currentHealth = 0;
 }
 
 void Health::TakeDamage(const Hit& hit) {

@@ -16,16 +16,18 @@ constexpr float kLongestFight = 5 * 60;
 constexpr int kFramesBetweenHops = 8;
 /// A long press has surely begun after this many frames of rest.
 constexpr int kFramesToPress = 30;
+/// Where the finger comes down, since on a control it would never aim.
+constexpr Vec2 kClearSpot{0.5f, 0.7f};
 
 Ref<Mecha_Interactible> PilotedMecha() {
     const Ref<State_MC_Pilot> seat = Pilot::Fighter() ? Pilot::Fighter()->Get<State_MC_Pilot>() : nullptr;
     return seat ? seat->mecha : nullptr;
 }
 
-/// Where to press to hit it, drawn in from the screen's edges, which the interface takes.
+/// The point of the screen nearest to it.
 Vec2 AimPoint(const Health& foe) {
     const Vec3 seen = Camera::Main()->WorldToViewport(foe.Position() + kUp * 0.8f);
-    return {Clamp(seen.x, 0.25f, 0.75f), Clamp(seen.y, 0.12f, 0.85f)};
+    return {Clamp01(seen.x), Clamp01(seen.y)};
 }
 
 /// Keeps one finger on a foe, and lifts it before the gun overheats.
@@ -36,7 +38,7 @@ public:
 
     void HoldOn(const Health& foe) {
         if (!finger) {
-            finger = pilot.touch.Press(AimPoint(foe));
+            finger = pilot.touch.Press(kClearSpot);
             nextHop = Clock::Frame() + kFramesToPress;
         } else if (Clock::Frame() >= nextHop) {
             pilot.touch.Move(*finger, AimPoint(foe));
