@@ -13,10 +13,15 @@ namespace {
 
 /// From the middle of a giant: within the sword's reach, and out of the way of its body with the gun.
 constexpr float kHuggingDistance = 2.6f;
+constexpr float kSwordDistance = 3;
 constexpr float kGunDistance = 5.5f;
+constexpr float kDistanceSlack = 1.5f;
 /// A minion this near is dealt with first.
 constexpr float kMinionDistance = 4;
-constexpr float kBombSight = 7;
+constexpr float kRocketSight = 9;
+/// Degrees from where a giant faces within which its blows are dodged.
+constexpr float kWideBlow = 85;
+constexpr float kNarrowBlow = 55;
 constexpr int kBombsWanted = 22;
 
 bool IsGiant(const Health& foe) { return foe.Get<State_CKG_Default>() || foe.Get<State_ESW_Default>(); }
@@ -54,45 +59,66 @@ bool NeedsMoreBombs() {
            std::ranges::count(run.currentLevel->goals, GOAL_ID::DESTROY_20_BOMBS, &Goal::id) > 0;
 }
 
-/// Locks the gun on the nearest bomb with a tap, unless it is on one; true once it is.
-bool AimAtBomb(Fight& fight) {
-    const Ref<Health> aimedAt = Pilot::Fighter()->Get<State_MC_Shoot>()->targetedHealth;
-    if (aimedAt && aimedAt->Get<E_Projectile>()) return true;
-    const Ref<Object> bomb = Utils::Nearest(FindAllWithTag("Foe"), Pilot::Position(),
-                                            [](const Object& foe) { return bool(foe.Get<E_Projectile>()); });
-    if (!bomb || Pilot::DistanceTo(bomb->Position()) > kBombSight) return false;
-    fight.LetGo();
-    fight.pilot.touch.Tap(*bomb);
-    return false;
+Ref<Health> NearestRocket() {
+    const Ref<Object> rocket = Utils::Nearest(FindAllWithTag("Foe"), Pilot::Position(),
+                                              [](const Object& foe) { return bool(foe.Get<E_Projectile>()); });
+    return rocket && Pilot::DistanceTo(rocket->Position()) < kRocketSight ? rocket->Get<Health>() : nullptr;
 }
 
-void ShootIf(Fight& fight, bool wanted) { wanted&& Fight::MayShoot() ? fight.Shoot() : fight.LetGo(); }
+/// Shoots when the gun is locked on `target`, and until then double-presses its button for the next one.
+void ShootAt(Fight& fight, const Health& target) {
+    if (Pilot::Fighter()->Get<State_MC_Shoot>()->targetedHealth == &target)
+        fight.Shoot();
+    else
+        fight.Drum("GunButton");
+}
+
+/// Rockets come first, and the boss is spared while the level's goal needs more of them.
+void ShootAmongHives(Fight& fight, const Health& boss) {
+    if (const Ref<Health> rocket = NearestRocket())
+        ShootAt(fight, *rocket);
+    else if (NeedsMoreBombs())
+        fight.LetGo();
+    else
+        ShootAt(fight, boss);
+}
+
+bool IsAboutToBeHit(const Health& giant) {
+    return Threatens(giant, {"State_CKG_Atk_DoubleHands", "State_ESW_Atk_Tail"}, kWideBlow) ||
+           Threatens(giant, {"State_CKG_Atk_Punch", "State_CKG_Atk_FireBalls", "State_ESW_Atk_Rush"}, kNarrowBlow) ||
+           giant.stateMachine->IsIn("State_ESW_Atk_Poison");
+}
+
+void KeepDistance(Fight& fight, const Health& giant, float wanted) {
+    const float distance = Pilot::DistanceTo(giant.Position());
+    if (distance > wanted)
+        fight.pilot.SteerTowards(giant.Position() +
+                                 Normalized(Pilot::Position() - giant.Position()) * kHuggingDistance);
+    else if (distance < wanted - kDistanceSlack)
+        Circle(fight, giant, wanted);
+    else
+        fight.pilot.Halt();
+}
 
 bool FightGiants(Fight& fight, Health& boss) {
     if (!IsGiant(boss)) return false;
-    const float distance = Pilot::DistanceTo(boss.Position());
-    const bool sparesBoss = NeedsMoreBombs() && FindObject("Hives");
-    const bool closesIn = Fight::MayStrike() && !sparesBoss;
-    if (Threatens(boss, {"State_CKG_Atk_DoubleHands", "State_ESW_Atk_Tail"}, 85) ||
-        Threatens(boss, {"State_CKG_Atk_Punch", "State_CKG_Atk_FireBalls", "State_ESW_Atk_Rush"}, 55) ||
-        Threatens(boss, {"State_ESW_Atk_Poison"}, 180)) {
-        Circle(fight, boss, closesIn ? kHuggingDistance + 0.5f : kGunDistance - 1.5f);
-        fight.LetGo();
+    // A rocket that is cut down goes off in the fighter's face.
+    const bool amongHives = Fight::MayShoot() && FindObject("Hives");
+    const bool closesIn = Fight::MayStrike() && !amongHives;
+    if (IsAboutToBeHit(boss)) {
+        Circle(fight, boss, closesIn ? kSwordDistance : kGunDistance - kDistanceSlack);
+        amongHives ? ShootAmongHives(fight, boss) : fight.LetGo();
     } else if (IsPestered(boss)) {
         return false;
-    } else if (closesIn && distance < kHuggingDistance + 0.4f) {
+    } else if (closesIn && Pilot::DistanceTo(boss.Position()) < kSwordDistance) {
         fight.pilot.Halt();
         fight.Drum("SwordButton");
     } else {
-        const float wanted = closesIn ? kHuggingDistance : kGunDistance;
-        if (distance > wanted)
-            fight.pilot.SteerTowards(boss.Position() +
-                                     Normalized(Pilot::Position() - boss.Position()) * kHuggingDistance);
-        else if (distance < wanted - 1.5f)
-            Circle(fight, boss, wanted);
+        KeepDistance(fight, boss, closesIn ? kHuggingDistance : kGunDistance);
+        if (amongHives)
+            ShootAmongHives(fight, boss);
         else
-            fight.pilot.Halt();
-        ShootIf(fight, !sparesBoss || AimAtBomb(fight));
+            Fight::MayShoot() ? fight.Shoot() : fight.LetGo();
     }
     return true;
 }

@@ -89,6 +89,8 @@ bool State_CKG_Default::IsSlamDue() {
 }
 
 void State_CKG_Default::Heal() {
+    // Nothing leads out of the final phase, so new life would only bring its bar back.
+    if (health->currentHealth <= State_CKG_Death::FINAL_PHASE_HEALTH) return;
     health->AddHealthPoints(kHealPoints);
     PlayOneShot(laughClip);
 }
