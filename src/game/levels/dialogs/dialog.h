@@ -12,6 +12,10 @@ struct Dialog {
     /// A plain text, a key of the JSON text table, or "DIALOG-Table-Entry". A ";" breaks the line.
     std::string text;
 
+    /// The entry that "DIALOG-Table-Entry" names, in the selected language; any other text is itself.
+    static std::string Translated(const std::string& text);
+
+    void OnRead(Reader& reader) const;
     static void Describe(Type<Dialog>& type);
 };
 

@@ -17,19 +17,6 @@ const Register<TextDialog> types;
 constexpr float kLetterTime = 0.03f;
 constexpr float kClosingFade = 0.2f;
 
-/// The entry that "DIALOG-Table-Entry" names; any other text is itself.
-std::string Translated(const std::string& text) {
-    constexpr std::string_view kPrefix = "DIALOG-";
-    if (!text.starts_with(kPrefix)) return text;
-    const std::string_view names = std::string_view(text).substr(kPrefix.size());
-    const std::size_t dash = names.find('-');
-    if (dash == std::string_view::npos) return text;
-    const std::string_view table = names.substr(0, dash);
-    const std::string_view rest = names.substr(dash + 1);
-    const std::string_view entry = rest.substr(0, rest.find('-'));
-    return table.empty() || entry.empty() ? text : Localize(table, entry);
-}
-
 void ShowPicture(Ref<Image> image, const Sprite& picture) {
     if (image) image->sprite = picture;
     Utils::SetActive(image, bool(picture));
@@ -81,7 +68,7 @@ void TextDialog::ShowLine() {
     if (!dialogHandler) return AnimateText(dialogs[currentIndex]);
     const Dialog& line = dialogHandler->dialogs[currentIndex];
     ShowSpeaker(line);
-    AnimateText(Translated(line.text));
+    AnimateText(Dialog::Translated(line.text));
 }
 
 void TextDialog::ShowSpeaker(const Dialog& line) {
