@@ -8,6 +8,7 @@
 #include "game/core/utils.h"
 #include "game/levels/level_manager.h"
 #include "services/analytics.h"
+#include "services/localized_label.h"
 
 namespace Tavrisk {
 namespace {
@@ -28,6 +29,7 @@ void RevivalManager::Describe(Type<RevivalManager>& type) {
     type.Base<AdDisplayer>()
         .Fields<&T::timer, &T::price, &T::stopTimer, &T::watchAdButton, &T::gemsButton, &T::gemsButton2, &T::moneyText,
                 &T::radial, &T::timerText, &T::gameOver, &T::audioSource, &T::payClip, &T::buzzClip, &T::reviveClip>()
+        .Fields<&T::priceLabel>()
         .Operations<&T::WatchAd, &T::Pay, &T::ResumeTimer, &T::ResetTimer, &T::ShowGameOver>();
 }
 
@@ -35,6 +37,7 @@ void RevivalManager::OnEnable() {
     ResetTimer();
     ResumeTimer();
     if (moneyText) moneyText->text = std::to_string(DataManager::Statics().money);
+    if (priceLabel) priceLabel->SetArguments({std::to_string(price)});
 }
 
 void RevivalManager::OnStart() {

@@ -7,6 +7,7 @@ namespace Tavrisk {
 
 class Button;
 class Image;
+class LocalizedLabel;
 class Text;
 
 /// The HUD panel that offers a fallen fighter, for a few seconds, a new life for a video or for gems.
@@ -23,6 +24,8 @@ public:
     Ref<Button> gemsButton;
     Ref<Button> gemsButton2;
     Ref<Text> moneyText;
+    /// Its entry takes the price as its argument.
+    Ref<LocalizedLabel> priceLabel;
     Ref<Image> radial;
     Ref<Text> timerText;
     /// The HUD's game-over panel when unset.

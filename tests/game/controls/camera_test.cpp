@@ -52,6 +52,9 @@ TEST_F(CameraTest, ZoomsBackToWhereItWas) {
     Wait(2);
     EXPECT_NEAR(FieldOfView(), camera->targetZoomInSize, 0.01f);
     camera->ZoomOut();
+    Wait(0.1f);
+    camera->ZoomIn(false);
+    camera->ZoomOut();
     Wait(2);
     EXPECT_NEAR(FieldOfView(), 30, 0.01f);
 

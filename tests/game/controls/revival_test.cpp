@@ -30,6 +30,12 @@ protected:
     int revivals = 0;
 };
 
+TEST_F(RevivalTest, TheGemsButtonNamesThePrice) {
+    revival->price = 250;
+    Offer();
+    EXPECT_EQ(revival->gemsButton->Self().Find("Label")->Get<Text>()->text, "Pay 250");
+}
+
 TEST_F(RevivalTest, TakesThePriceOnlyFromWhoHasItAndStartsAfreshEachTime) {
     LevelManager::SetCurrentLevel(10.5f);
     int& gems = DataManager::Statics().money;

@@ -1,9 +1,11 @@
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "fighter_fixture.h"
 #include "game/levels/interaction/clickable_element.h"
 #include "game/player/movement/state_mc_climb.h"
 #include "game/player/movement/state_mc_dash.h"
 #include "game/player/movement/state_mc_move.h"
+#include "game/player/sword/state_mc_slash.h"
 
 namespace Tavrisk {
 namespace {
@@ -39,6 +41,16 @@ TEST_F(MovementTest, AnElementTappedDuringAWalkStillHearsOfTheArrival) {
     ASSERT_TRUE(ComesToRest());
     EXPECT_EQ(sign->arrivals, 1);
     EXPECT_LT(Distance(player->Position(), sign->Position()), 0.4f);
+}
+
+TEST_F(MovementTest, ATapOnTheRunLeadsToTheSpotThatWasUnderTheFinger) {
+    OpenYard(2);
+    The<State_MC_Move>().GoTo(Vec3{0, 0, 14});
+    Wait(1);
+    const Vec3 spot = player->Position() + Vec3{3, 0, 1};
+    TouchDriver(*engine).Tap(Vec2(Camera::Main()->WorldToScreen(spot)) / engine->device.screenSize);
+    ASSERT_TRUE(ComesToRest());
+    EXPECT_LT(Distance(player->Position(), spot), 0.4f);
 }
 
 TEST_F(MovementTest, TheJoystickAbandonsAWalkToAnElementButNotAScriptedOne) {
@@ -109,6 +121,34 @@ TEST_F(MovementTest, EachKindOfLinkHasItsOwnClipAndNoneIsCrossedInABattle) {
     }
     ASSERT_TRUE(ComesToRest());
     EXPECT_LT(Distance(player->Position(), room->Find("Exit")->Position()), 0.4f);
+}
+
+TEST_F(MovementTest, OtherPeersSeeTheLeapAndThenTheRunAgain) {
+    OpenYardForTwo();
+    const Ref<Object> room = Spawn("climb", {0, 0, 15});
+    The<State_MC_Move>().GoTo(room->Find("Exit"));
+    const int id = player->netId;
+    const auto clipOfCopy = [&] {
+        std::string clip(CopyOn<Health>(1, id)->Get<Animator>()->CurrentState().name);
+        On(0);
+        return clip;
+    };
+    for (const char* clip : {"wall_ride_up", "Run_w", "jump", "Run_w", "wall_ride_down", "Run_w", "Idle_w"})
+        ASSERT_TRUE(WaitUntil([&] { return clipOfCopy() == clip; })) << clip;
+}
+
+TEST_F(MovementTest, StrokesAfterAGroundComboStayOnTheGroundWithTheCollidersOff) {
+    OpenYard();
+    player->Self().SetPosition({0, 0, 14});
+    The<State_MC_Slash>().ForceSlash("Slash360", 0, true);
+    ASSERT_EQ(CurrentState(), "State_MC_ComboClassic");
+    ASSERT_TRUE(ComesToRest());
+    The<CapsuleCollider>().SetEnabled(false);
+    for (int stroke = 0; stroke < 6; ++stroke) {
+        The<State_MC_Slash>().ForceSlash("", 0, false);
+        Wait(0.5f);
+    }
+    EXPECT_LT(player->Position().z, 15);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include "game/core/health.h"
 #include "game/core/state_machine.h"
 #include "game/player_gear/mecha/mecha_interactible.h"
+#include "game/player_gear/controls/controls_manager.h"
+#include "playtest/autopilot/gestures.h"
 
 namespace Tavrisk {
 namespace {
@@ -163,6 +165,7 @@ void Pilot::WalkTo(Vec3 point, float near) {
 }
 
 bool Pilot::SteerTowards(Vec3 point) {
+    if (ControlsManager::Statics().gestureMove) return TapTowards(*this, point);
     constexpr float kCornerReached = 0.15f;
     for (const NavCorner& corner : Navigation::FindPath(Position(), point).corners) {
         if (DistanceTo(corner.position) < kCornerReached) continue;

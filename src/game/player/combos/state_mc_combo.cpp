@@ -38,7 +38,7 @@ void State_MC_Combo::Describe(Type<State_MC_Combo>& type) {
 
 void State_MC_Combo::OnInit() {
     Statics().comboInProgress.clear();
-    Allow("State_MC_Hit", [this](const std::string& /*data*/) { return comboEnded; });
+    Allow("State_MC_Hit", [this](const std::string& /*data*/) { return IsStateHitAllowed(); });
 }
 
 void State_MC_Combo::OnEnter() {

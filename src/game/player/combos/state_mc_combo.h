@@ -38,6 +38,9 @@ public:
     void ComboSwordHitEnemy(int enemyNetId, int damage, Vec3 position, DamageType type, int hitID, Vec3 effect,
                             int sourceId);
 
+    /// Before its slam the combo cannot be interrupted.
+    bool IsStateHitAllowed() const { return comboEnded; }
+
     static void Describe(Type<State_MC_Combo>& type);
 
 private:

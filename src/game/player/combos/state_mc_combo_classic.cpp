@@ -65,7 +65,8 @@ void State_MC_ComboClassic::OnUpdate() {
 void State_MC_ComboClassic::OnExit() {
     FinishCombo();
     moveToPosition = false;
-    if (navMeshAgent) navMeshAgent->SetEnabled(false);
+    // The agent stays on: while the colliders are off, as after a revival, nothing else holds the fighter at a ledge.
+    if (navMeshAgent) navMeshAgent->ResetPath();
 }
 
 void State_MC_ComboClassic::EndCombo() {

@@ -1,6 +1,7 @@
 #include "engine/navigation/nav_link.h"
 #include "engine/ui/controls.h"
 #include "game/core/game_manager.h"
+#include "game/levels/battles/battle_manager.h"
 #include "game/player/movement/state_mc_move.h"
 
 namespace Tavrisk {
@@ -26,7 +27,8 @@ private:
         const Ref<NavLink> link = Get<NavLink>();
         const Ref<State_MC_Move> walk = GameManager::LocalPlayer<State_MC_Move>();
         if (!link || !link->IsLive() || !walk || !walk->IsCurrent() || walk->HasDestination()) return;
-        if (walk->IsClimbing()) return;
+        // In a battle the walk would wait at the link, deaf to the joystick.
+        if (walk->IsClimbing() || BattleManager::Statics().battleInProgress) return;
         Offer(*walk, link->StartPoint(), link->EndPoint());
         if (link->bothWays) Offer(*walk, link->EndPoint(), link->StartPoint());
     }

@@ -23,7 +23,8 @@ void State_MC_Climb::Describe(Type<State_MC_Climb>& type) {
     type.Base<State>()
         .Fields<&T::curveUp, &T::curveDown, &T::curveJump, &T::durationUp, &T::durationDown, &T::durationJump>()
         .Fields<&T::jumpAudio, &T::climbing>()
-        .Operations<&T::ClimbEnded>();
+        .Operations<&T::ClimbEnded>()
+        .Remotes<&T::RpcShowCrossing>();
 }
 
 void State_MC_Climb::OnStart() {
@@ -40,10 +41,10 @@ void State_MC_Climb::OnExit() {
 }
 
 void State_MC_Climb::ClimbEnded() {
+    if (animator) animator->SetTrigger("ClimbEnd");
     if (!agent || !IsMine()) return;
     agent->SetEnabled(true);
     agent->updateRotation = true;
-    if (animator) animator->SetTrigger("ClimbEnd");
 }
 
 Routine State_MC_Climb::WatchLinks() {
@@ -60,7 +61,7 @@ Routine State_MC_Climb::WatchLinks() {
 }
 
 Routine State_MC_Climb::Traverse() {
-    if (const Ref<AudioSource> audioSource = Get<AudioSource>()) audioSource->PlayOneShot(jumpAudio);
+    PlayJumpSound();
     const LinkCrossing link = agent->CurrentLink();
     const Vec3 end = link.end + kUp * agent->baseOffset;
     Self().SetForward(Flat(link.end - link.start));
@@ -72,32 +73,48 @@ Routine State_MC_Climb::Traverse() {
         co_await WalkAlong(end);
 }
 
+State_MC_Climb::Style State_MC_Climb::StyleOf(Crossing crossing) const {
+    if (crossing == Crossing::Up) return {curveUp, durationUp, "wall_ride_up"};
+    if (crossing == Crossing::Down) return {curveDown, durationDown, "wall_ride_down"};
+    return {curveJump, durationJump, "jump"};
+}
+
 Routine State_MC_Climb::FollowCurve(Crossing crossing, Vec3 end) {
-    struct Style {
-        const Curve& curve;
-        float duration;
-        const char* clip;
-    };
-    const Style styles[] = {{curveUp, durationUp, "wall_ride_up"},
-                            {curveDown, durationDown, "wall_ride_down"},
-                            {curveJump, durationJump, "jump"}};
-    const Style& style = styles[static_cast<int>(crossing)];
     const Ref<PlayerSwordSwoosh> trail = crossing == Crossing::Up ? Get<PlayerSwordSwoosh>() : nullptr;
     const Vec3 start = Position();
     agent->updateRotation = false;
     if (trail) trail->StartTrail();
+    SendToOthers<&State_MC_Climb::RpcShowCrossing>(static_cast<int>(crossing));
+    co_await Act(crossing, [=, this](float progress) {
+        Self().SetPosition(Lerp(start, end, progress) + kUp * StyleOf(crossing).curve.Evaluate(progress));
+    });
+    CameraFollow::ShakeMain();
+    agent->updateRotation = true;
+    if (trail) trail->EndTrail();
+}
+
+void State_MC_Climb::RpcShowCrossing(int crossing) {
+    if (IsMine()) return;
+    PlayJumpSound();
+    StopRoutine<&State_MC_Climb::Act>();
+    StartRoutine<&State_MC_Climb::Act>(static_cast<Crossing>(crossing), nullptr);
+}
+
+Routine State_MC_Climb::Act(Crossing crossing, std::function<void(float)> step) {
+    const Style style = StyleOf(crossing);
     if (animator) animator->ResetTrigger("ClimbEnd");
     for (float t = 0; t < 1;) {
         // A walker that was struck on the way keeps its flinch, or its death.
         if (animator && IsAllowed()) animator->Play(style.clip, Animator::kAnyLayer, t);
         if (crossing == Crossing::Jump) PuffDustAround(t);
-        Self().SetPosition(Lerp(start, end, t) + kUp * style.curve.Evaluate(t));
+        if (step) step(t);
         t += Clock::Delta() / style.duration;
         co_await NextFrame();
     }
-    CameraFollow::ShakeMain();
-    agent->updateRotation = true;
-    if (trail) trail->EndTrail();
+}
+
+void State_MC_Climb::PlayJumpSound() const {
+    if (const Ref<AudioSource> audioSource = Get<AudioSource>()) audioSource->PlayOneShot(jumpAudio);
 }
 
 Routine State_MC_Climb::WalkAlong(Vec3 end) {

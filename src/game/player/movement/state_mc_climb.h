@@ -35,6 +35,11 @@ public:
 
 private:
     enum class Crossing { Up, Down, Jump };
+    struct Style {
+        const Curve& curve;
+        float duration;
+        const char* clip;
+    };
 
     void OnStart() override;
 
@@ -42,6 +47,12 @@ private:
     Routine Traverse();
     Routine FollowCurve(Crossing crossing, Vec3 end);
     Routine WalkAlong(Vec3 end);
+    Style StyleOf(Crossing crossing) const;
+    /// Has a copy, which the owner's stream moves, make the crossing's sound and poses.
+    void RpcShowCrossing(int crossing);
+    /// Scrubs the crossing's clip, calling `step` in each frame with the progress.
+    Routine Act(Crossing crossing, std::function<void(float)> step);
+    void PlayJumpSound() const;
     void PuffDustAround(float progress) const;
 
     Ref<Animator> animator;

@@ -50,7 +50,7 @@ void State_MC_Slash::OnInit() {
         });
     }
     AllowEach({"State_MC_Dash", "State_MC_Move", "State_MC_Hit", "State_MC_Stunned", "State_MC_Death"});
-    Allow("State_MC_Shoot", [this](const std::string&) { return allowGun; });
+    Allow("State_MC_Shoot", [this](const std::string&) { return IsGunAllowed(); });
     AllowEach({"State_MC_Super_Charge", "State_MC_Slash_Charge"});
 }
 

@@ -41,6 +41,8 @@ public:
     /// The sword button, with an empty name, and the combo buttons, with the combo's name and `triggerCombo`.
     void ForceSlash(const std::string& gestureName, int chargeLevel, bool triggerCombo);
     bool CanExecutePendingSlashes() const;
+    /// The gun may take over: half a second has passed without a stroke.
+    bool IsGunAllowed() const { return allowGun; }
     void ResetCombos();
     void StartTrail();
     void StopTrail();

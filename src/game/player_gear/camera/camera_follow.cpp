@@ -146,7 +146,9 @@ void CameraFollow::StepShake() {
 
 void CameraFollow::ZoomIn(bool forceFocusPlayer) {
     focusPlayer = forceFocusPlayer;
-    prevFieldOfView = currentOrthoSize;
+    // A zoom out that is still under way keeps its goal, or a death in a close-up would leave the view narrow for good.
+    const bool zoomingOut = targetFieldOfView != kNone && targetFieldOfView == prevFieldOfView;
+    if (!zoomingOut) prevFieldOfView = currentOrthoSize;
     targetFieldOfView = targetZoomInSize;
 }
 
