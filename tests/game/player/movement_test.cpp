@@ -123,6 +123,16 @@ TEST_F(MovementTest, EachKindOfLinkHasItsOwnClipAndNoneIsCrossedInABattle) {
     EXPECT_LT(Distance(player->Position(), room->Find("Exit")->Position()), 0.4f);
 }
 
+TEST_F(MovementTest, AFoxThatHasNoWayToTheFighterCatchesUp) {
+    OpenYard();
+    Spawn("ground", {0, 4, 8});
+    const Ref<Object> fox = Spawn("fox", {0, 4, 8});
+    Wait(0.5f);
+    EXPECT_GT(fox->Position().y, 3);
+    Wait(2);
+    EXPECT_LT(Distance(fox->Position(), player->Position()), 2.5f);
+}
+
 TEST_F(MovementTest, OtherPeersSeeTheLeapAndThenTheRunAgain) {
     OpenYardForTwo();
     const Ref<Object> room = Spawn("climb", {0, 0, 15});

@@ -22,6 +22,29 @@ protected:
     Names played;
 };
 
+TEST_F(SwordTest, AWaveringDiagonalIsAStrokeButDraggingTheAimIsNone) {
+    OpenYard(2);
+    int strokes = 0;
+    The<State_MC_Slash>().OnSlash.Add(nullptr, [&](const std::string&) { ++strokes; });
+    TouchDriver touch(*engine);
+    const auto draw = [&](float rest) {
+        Vec2 point{0.4f, 0.3f};
+        const int finger = touch.Press(point);
+        Wait(rest);
+        for (int frame = 0; frame < 10; ++frame) {
+            point += Vec2{0.02f, frame % 2 == 0 ? 0.03f : 0.04f};
+            touch.Move(finger, point);
+            Step();
+        }
+        touch.Release(finger);
+        Wait(1);
+    };
+    draw(0.5f);
+    EXPECT_EQ(strokes, 0);
+    draw(0.02f);
+    EXPECT_EQ(strokes, 1);
+}
+
 TEST_F(SwordTest, EachStrokeOfTheButtonsCycleHurtsAnEnemyOnceFromAnyDistanceInReach) {
     OpenYard();
     for (const Vec3& place : {Vec3{0, 0, 1}, Vec3{1.4f, 0, 0}, Vec3{0, 0, -2.35f}, Vec3{-2, 0, 2}, Vec3{0, 0, 4.4f}}) {

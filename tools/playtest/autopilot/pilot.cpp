@@ -4,8 +4,8 @@
 #include "game/core/game_manager.h"
 #include "game/core/health.h"
 #include "game/core/state_machine.h"
-#include "game/player_gear/mecha/mecha_interactible.h"
 #include "game/player_gear/controls/controls_manager.h"
+#include "game/player_gear/mecha/mecha_interactible.h"
 #include "playtest/autopilot/gestures.h"
 
 namespace Tavrisk {

@@ -156,8 +156,10 @@ void State_ECC_Charge::RpcPlayChargeFX(bool on) {
 }
 
 void State_ECC_Charge::RPCDamageToEnemyCharge(int viewId, int hitId) {
-    if (const Ref<Health> victim = OwnedHealth(viewId))
-        victim->TakeDamage({.amount = damage, .point = victim->Position(), .type = DamageType::SUPER, .id = hitId});
+    const Ref<Health> victim = OwnedHealth(viewId);
+    // A summoned charger spares the fighter that called it; a hostile one tramples its own side too.
+    if (!victim || (victim->isPlayer && victim->teamId == health->teamId)) return;
+    victim->TakeDamage({.amount = damage, .point = victim->Position(), .type = DamageType::SUPER, .id = hitId});
 }
 
 void State_ECC_Stunned::Describe(Type<State_ECC_Stunned>& type) {

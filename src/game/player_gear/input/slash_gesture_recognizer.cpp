@@ -67,8 +67,12 @@ void SlashGestureRecognizer::Move(Vec2 position) {
 }
 
 void SlashGestureRecognizer::End() {
-    fingerId = kNoFinger;
     Notify();
+    Forget();
+}
+
+void SlashGestureRecognizer::Forget() {
+    fingerId = kNoFinger;
     startSlashType = SLASH_TYPE::NONE;
     startDirection = {0, 0};
 }

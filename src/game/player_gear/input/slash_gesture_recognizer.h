@@ -21,6 +21,9 @@ public:
     /// Ties go down, then up, then left.
     static SLASH_TYPE ClosestDirection(Vec2 vector);
 
+    /// Drops the stroke under way without reporting it.
+    void Forget();
+
     static void Describe(Type<SlashGestureRecognizer>& type);
 
 private:
