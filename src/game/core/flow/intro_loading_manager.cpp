@@ -16,6 +16,10 @@
 namespace Tavrisk {
 namespace {
 const Register<IntroLoadingManager> types;
+
+void SelectSavedLanguage() {
+    PerEngine<Localization>().Select(PerEngine<Preferences>().GetInt(LocaleDropdown::SELECTED_LOCALE_KEY, -1));
+}
 }
 
 void IntroLoadingManager::Describe(Type<IntroLoadingManager>& type) {
@@ -31,6 +35,9 @@ void IntroLoadingManager::BootInto(const std::string& scene) {
     Engine::Current().LoadScene(loadingScene);
 }
 
+// The loading screen has texts too, and may stay for as long as a login takes.
+void IntroLoadingManager::OnCreate() { SelectSavedLanguage(); }
+
 void IntroLoadingManager::OnLoaded() {
     if (std::exchange(flowStarted, true)) return;
     if (!adSdkInitializer || adSdkInitializer->IsInitialized()) return OnAdSdkInitialized();
@@ -43,7 +50,7 @@ void IntroLoadingManager::OnAdSdkInitialized() {
     DataManager::Initialize();
     const bool returning = DataManager::Statics().isTutorialCompleted;
     if (returning) PerEngine<Achievements>().Unlock(AchievementIds::tutorial);
-    PerEngine<Localization>().Select(PerEngine<Preferences>().GetInt(LocaleDropdown::SELECTED_LOCALE_KEY, -1));
+    SelectSavedLanguage();
 
     if (Statics().nextLevel.empty()) {
         GameManager::SetNextLevel(returning ? defaultLevel : introSceneName);

@@ -34,6 +34,7 @@ public:
     static void Describe(Type<IntroLoadingManager>& type);
 
 private:
+    void OnCreate() override;
     void OnAdSdkInitialized();
     void JoinOfflineRoom();
     void OnRoomJoined();
