@@ -16,6 +16,8 @@ protected:
             "Calm": {"children": {"Music": {"extends": "music", "with": {"clip": "music_home", "volume": 1}}}},
             "Quieter": {"children": {"Music": {"extends": "music", "with": {"clip": "music_home", "volume": 0.3}}}},
             "Wild": {"children": {"Music": {"extends": "music", "with": {"clip": "music_boss", "volume": 1}}}}})");
+        Define("templates", R"({"music_with_intro": {"extends": "music_source", "AudioSource": {"loop": false},
+            "with": {"clip": "music_boss_intro", "volume": 0.6, "play": true}, "MusicSequencer": {"nextClip": "music_boss"}}})");
         Open("Calm");
         music = MusicKeeper::Statics().instance->audioSource;
         Wait(2);
