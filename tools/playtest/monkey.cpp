@@ -115,6 +115,8 @@ std::string MonkeyReport::ToJsonLine() const {
 
 MonkeyReport RunMonkey(const PlaytestOptions& options, int frames) {
     Playthrough game(options);
+    // It may well fill in the account form, and no server answers it.
+    game.ExpectError("The server cannot be reached");
     Monkey monkey(game.GetEngine(), options.seed);
     std::set<std::string> scenes{game.GetEngine().SceneName()};
     for (int frame = 0; frame < frames; ++frame) {

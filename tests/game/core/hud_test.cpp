@@ -1,3 +1,4 @@
+#include "game/core/behaviours/menu_widgets.h"
 #include "game/core/data_manager.h"
 #include "game/core/hud/hud_widgets.h"
 #include "game/core/time_manager.h"
@@ -37,6 +38,18 @@ TEST_F(HudTest, PlayerNumbersOfOneColourMergeForAMomentAndThenGo) {
     EXPECT_EQ(Numbers(), (std::vector<std::string>{"5", "1", "KILLED!", "4"}));
     Wait(1);
     EXPECT_TRUE(Numbers().empty());
+}
+
+TEST_F(HudTest, TheGunButtonCountsAsPressedUntilTheFingerLifts) {
+    Wait(1);
+    const Ref<ButtonEventHandler> button = FindObject("GunButton")->Get<ButtonEventHandler>();
+    TouchDriver touch(*engine);
+    const int finger = touch.Press(TouchDriver::PointOf(button->Self()).value_or(Vec2{}));
+    Step(2);
+    EXPECT_TRUE(button->isPressed);
+    touch.Release(finger);
+    Step(2);
+    EXPECT_FALSE(button->isPressed);
 }
 
 TEST_F(HudTest, ABonusIsPaidOneAtATime) {
