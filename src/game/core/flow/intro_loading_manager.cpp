@@ -20,7 +20,7 @@ const Register<IntroLoadingManager> types;
 void SelectSavedLanguage() {
     PerEngine<Localization>().Select(PerEngine<Preferences>().GetInt(LocaleDropdown::SELECTED_LOCALE_KEY, -1));
 }
-}
+}  // namespace
 
 void IntroLoadingManager::Describe(Type<IntroLoadingManager>& type) {
     using T = IntroLoadingManager;
