@@ -33,7 +33,7 @@ bool FightByGestures(Fight& fight, Health& foe) {
     Pilot& pilot = fight.pilot;
     const float distance = Pilot::DistanceTo(foe.Position());
     if (Fight::MayStrike() && distance < kStrokeReach) {
-        const Vec2 half = kSwipes.at(Clock::Frame() % kSwipes.size());
+        const Vec2& half = kSwipes.at(Clock::Frame() % kSwipes.size());
         pilot.Halt();
         pilot.touch.Swipe(kSwipeCentre - half, kSwipeCentre + half, kSwipeSeconds);
     } else if (Fight::MayShoot() && distance < kShotReach) {

@@ -157,8 +157,7 @@ void State_ECC_Charge::RpcPlayChargeFX(bool on) {
 
 void State_ECC_Charge::RPCDamageToEnemyCharge(int viewId, int hitId) {
     const Ref<Health> victim = OwnedHealth(viewId);
-    // A summoned charger spares the fighter that called it; a hostile one tramples its own side too.
-    if (!victim || (victim->isPlayer && victim->teamId == health->teamId)) return;
+    if (!victim || IsSparedAlly(*health, *victim)) return;
     victim->TakeDamage({.amount = damage, .point = victim->Position(), .type = DamageType::SUPER, .id = hitId});
 }
 

@@ -5,6 +5,7 @@
 #include "game/core/hud_manager.h"
 #include "game/core/utils.h"
 #include "game/encounters/area_damage.h"
+#include "game/player/strikes.h"
 #include "game/player_gear/camera/camera_follow.h"
 
 namespace Tavrisk {
@@ -170,7 +171,7 @@ void State_EBC_Vanish::Earthquake() {
     SetTangible(true);
     if (IsMine()) Exit();
     CameraFollow::ShakeMain(kLandingShake);
-    const auto isOther = [this](const Health& victim) { return health != &victim; };
+    const auto isOther = [this](const Health& victim) { return health != &victim && !IsSparedAlly(*health, victim); };
     DamageArea({.center = Position(), .radius = damageRange, .props = false, .accepts = isOther},
                {.amount = attackDamage, .type = DamageType::EXPLOSION, .sourceId = ViewId()});
 }

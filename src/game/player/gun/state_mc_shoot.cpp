@@ -90,12 +90,12 @@ Routine State_MC_Shoot::AutoTargetRoutine() {
 }
 
 void State_MC_Shoot::UpdateTarget() {
-    if (UsesGestures() || CameraFollow::Statics().playingCinematic || Mecha_Interactible::Statics().mechaPiloting)
+    const bool aimsByItself =
+        !UsesGestures() && !CameraFollow::Statics().playingCinematic && !Mecha_Interactible::Statics().mechaPiloting;
+    if (!aimsByItself || (targetedHealth && !KeepsTarget()))
         targetedHealth = nullptr;
     else if (!targetedHealth)
         targetedHealth = GetClosestHealth(Utils::TAG_FOE, 0, kInfinity, true);
-    else if (!KeepsTarget())
-        targetedHealth = nullptr;
     ShowFocus(targetedHealth ? targetedHealth->Position() : Position(), bool(targetedHealth));
 }
 
