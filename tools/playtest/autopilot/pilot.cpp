@@ -167,9 +167,17 @@ void Pilot::WalkTo(Vec3 point, float near) {
 bool Pilot::SteerTowards(Vec3 point) {
     if (ControlsManager::Statics().gestureMove) return TapTowards(*this, point);
     constexpr float kCornerReached = 0.15f;
+    constexpr float kOnTheCorner = 0.02f;
+    Vec3 reached = Position();
     for (const NavCorner& corner : Navigation::FindPath(Position(), point).corners) {
-        if (DistanceTo(corner.position) < kCornerReached) continue;
-        Steer(corner.position - Position());
+        if (DistanceTo(corner.position) < kCornerReached) {
+            reached = corner.link ? Position() : corner.position;
+            continue;
+        }
+        // Just short of a square corner, the way to the next runs head-on into the wall.
+        const bool cutsCorner =
+            DistanceTo(reached) > kOnTheCorner && !Navigation::IsStraightWalk(Position(), corner.position);
+        Steer((cutsCorner ? reached : corner.position) - Position());
         return true;
     }
     Halt();
