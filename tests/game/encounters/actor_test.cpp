@@ -58,5 +58,18 @@ TEST_F(ActorTest, TheBotShootsFromAfarAndStrikesUpCloseForAGuestOnly) {
     }
 }
 
+TEST_F(ActorTest, InTheSparringRingTheGuestsBotKillsACat) {
+    OpenRoom(2);
+    for (const int peer : {1, 0}) {
+        On(peer);
+        LoadWardrobe();
+    }
+    Open("proto_sparring");
+    On(0);
+    ASSERT_TRUE(WaitUntil([] { return bool(FindWithTag("Foe")); }));
+    const Ref<Health> cat = FindWithTag<Health>("Foe");
+    EXPECT_TRUE(WaitUntil([&] { return !cat->IsAlive(); }, 20));
+}
+
 }  // namespace
 }  // namespace Tavrisk

@@ -34,7 +34,10 @@ protected:
     static int FoeCount() { return static_cast<int>(Foes().size()); }
     /// Removes every foe, as the end of its death would, and lets waves and battles take note.
     void RemoveFoes() {
-        for (const Ref<Object>& foe : Foes()) foe->Destroy();
+        for (const Ref<Object>& foe : Foes()) {
+            foe->Get<Health>()->currentHealth = 0;
+            foe->Destroy();
+        }
         Step(2);
     }
 

@@ -1,3 +1,4 @@
+#include "engine/physics/collider.h"
 #include "game/core/state_machine.h"
 #include "game/encounters/encounter_fixture.h"
 #include "game/encounters/spawners/enemy_spawner.h"
@@ -90,6 +91,30 @@ TEST_F(WaveTest, ACapsulesPassengerRidesDownJumpsOutAndCountsInTheWave) {
     ASSERT_TRUE(WaitUntil([&] { return Distance(cat->Position(), player->Position()) < 4; }));
     cat->Kill();
     EXPECT_TRUE(WaitUntil([&] { return wave->remainingSpawns == 0 && !FindObject("enemy_capsule"); }));
+}
+
+TEST_F(WaveTest, APassengerKilledInsideItsCapsuleLeavesTheWave) {
+    LayFloor();
+    const Ref<EnemyWave> wave = Wave(R"("enemySpawns": [
+        {"enemyTemplate": "ranger", "delay": 0, "spawnType": "CAPSULE_CRASH", "capsuleTemplate": "enemy_capsule"}])");
+    Wait(0.2f);
+    Foes().at(0)->Get<Health>()->Kill();
+    EXPECT_TRUE(WaitUntil([&] { return wave->remainingSpawns == 0; }));
+}
+
+TEST_F(WaveTest, APassengerStunnedOnItsWayOutCanStillBeReachedAndHit) {
+    LayFloor();
+    for (const char* moment : {"State_E_Locked", "State_E_Enter_Jump"}) {
+        Wave(R"("enemySpawns": [
+            {"enemyTemplate": "ranger", "delay": 0, "spawnType": "CAPSULE_CRASH", "capsuleTemplate": "enemy_capsule"}])");
+        Wait(0.2f);
+        const Ref<StateMachine> cat = Foes().at(0)->Get<StateMachine>();
+        ASSERT_TRUE(WaitUntil([&] { return cat->IsIn(moment); }));
+        cat->Set("State_ERC_Stunned");
+        EXPECT_TRUE(WaitUntil([&] { return Distance(cat->Position(), player->Position()) < 4; })) << moment;
+        EXPECT_TRUE(cat->Get<CapsuleCollider>()->IsEnabled()) << moment;
+        RemoveFoes();
+    }
 }
 
 TEST_F(WaveTest, ASpawnerWaitsForEachDeathAndStopsAtItsCount) {

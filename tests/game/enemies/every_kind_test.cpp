@@ -69,5 +69,40 @@ TEST_P(EveryKind, HurtsAnIdleFighterFallsToTouchesAndLeavesItsWaveOnce) {
 
 INSTANTIATE_TEST_SUITE_P(Enemies, EveryKind, testing::ValuesIn(Bouts()), NameOfBout);
 
+class EveryFlyer : public testing::TestWithParam<Bout> {};
+
+TEST_P(EveryFlyer, HurtsAnIdleFighterFallsToTouchesAndLeavesItsWaveOnce) {
+    constexpr int kHealth = 12;
+    const Bout& bout = GetParam();
+    Playthrough game({});
+    EquipForLevel(LevelId::FromCode(bout.level));
+    // The fighter's gun fires by itself, so the flyer keeps out of its line. A last wave that never comes keeps the run going.
+    const char* route = bout.enemy.starts_with("flyer_turret") ? "Patrol" : "Far";
+    const Value::List waves{Value::Map{{bout.enemy, 1}, {"route", route}}, Value::Map{{"flyer", 1}, {"delay", 999}}};
+    const Value run = Value::Map{{"room", "jet_pack_run"}, {"waves", waves}};
+    game.Restart(game.DefineLevel(Value::Map{{"world", "flight"}, {"rooms", Value::List{run}}}));
+    ASSERT_TRUE(game.WaitUntil([] { return BattleManager::Statics().battleInProgress && Pilot::Fighter(); }, 10));
+
+    const Ref<Health> fighter = Pilot::Fighter();
+    fighter->currentHealth = fighter->startingHealth = kHealth;
+    const Ref<EnemyWave> wave = BattleManager::Statics().currentBattleManager->enemyWaves.front();
+    int countedOut = 0;
+    wave->onDeath.Add(nullptr, [&] { ++countedOut; });
+    ASSERT_TRUE(game.WaitUntil([&] { return fighter->currentHealth < kHealth; }, 15));
+    EXPECT_EQ(fighter->currentHealth, kHealth - 1);
+
+    Pilot(game).PlayUntil([&] { return countedOut > 0 || !fighter->IsAlive(); }, 90);
+    EXPECT_TRUE(game.WaitUntil([] { return !FindWithTag("Foe"); }, 10));
+    EXPECT_EQ(LevelManager::Statics().enemiesKilled, 1);
+    EXPECT_EQ(countedOut, 1);
+    EXPECT_EQ(game.Errors(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Enemies, EveryFlyer,
+                         testing::Values(Bout{"flyer", "1-9"}, Bout{"flyer_2", "2-9"}, Bout{"flyer_3", "3-8"},
+                                         Bout{"flyer_twin", "1-9"}, Bout{"flyer_twin_2", "2-9"},
+                                         Bout{"flyer_turret", "1-9"}, Bout{"flyer_turret_2", "2-9"}),
+                         NameOfBout);
+
 }  // namespace
 }  // namespace Tavrisk

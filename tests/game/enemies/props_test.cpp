@@ -21,13 +21,15 @@ TEST_F(Props, ACrateTakesOnlyTheHitsItAllowsThenBreaksAndPays) {
     EXPECT_TRUE(WaitUntil([&] { return !crate; }, 1.1f));
 }
 
-TEST_F(Props, AnExplosionSpreadsAndSparesItsOwnTeam) {
+TEST_F(Props, AnExplosionSpreadsKillsCatsAndSparesItsOwnTeam) {
     OpenRing();
     const Ref<Health> first = Add("explosive_barrel", {0, 0, 5});
     Spawn("explosive_barrel", {.position = Vec3(0, 0, 2.5f), .name = "Second"});
     const Ref<Health> beyond = Add("pot", {0, 0, 8});
     const Ref<Health> teamMate = Add(R"({"extends": "ranger", "Health": {"teamId": 3}})", {1.5f, 0, 5});
+    const Ref<Health> cat = Add("ranger", {-1.5f, 0, 5});
     Strike(first, GUN, 1);
+    EXPECT_FALSE(cat->IsAlive());
     EXPECT_EQ(DamageToPartner(), 1);
     EXPECT_TRUE(beyond->IsAlive());
     EXPECT_EQ(teamMate->currentHealth, teamMate->startingHealth);

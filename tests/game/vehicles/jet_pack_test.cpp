@@ -101,7 +101,31 @@ TEST_F(JetPackTest, AFlyerFiresFromItsFirstWaypointAndCostsTheGoalByEscaping) {
     ASSERT_TRUE(WaitUntil([&] { return !flyer; }, 15));
     Step(2);
     EXPECT_FALSE(LevelManager::Statics().killedAllEnemies);
+    EXPECT_EQ(LevelManager::Statics().enemiesKilled, 0);
     EXPECT_EQ(FindFirst<BattleManager>()->spawnerIndex, 1);
+}
+
+TEST_F(JetPackTest, EveryShotOfAFlyerFollowsAShortGlow) {
+    TakeOff(R"({"flyer_turret": 1, "route": "Patrol"})");
+    const Ref<Health> flyer = AwaitFlyer();
+    flight->health->invincible = flyer->invincible = true;
+    const State_ERC_JetPack_Idle_Quarvel& state = *flyer->Get<State_ERC_JetPack_Idle_Quarvel>();
+    const auto& fired = E_Projectile::Statics().bulletsFired;
+    const auto shots = [&](bool turret) {
+        return std::ranges::count_if(fired, [&](const auto& shot) {
+            return shot.first.starts_with(std::to_string(flyer->ViewId())) &&
+                   (shot.first.find("_turret") != std::string::npos) == turret;
+        });
+    };
+    for (const bool turret : {false, false, true, true}) {
+        const Ref<Object> glow = turret ? state.turretGlow : state.gunGlow;
+        ASSERT_TRUE(WaitUntil([&] { return !glow->IsActive(); }));
+        ASSERT_TRUE(WaitUntil([&] { return glow->IsActive(); }));
+        const auto before = shots(turret);
+        Wait(0.4f);
+        EXPECT_EQ(shots(turret), before);
+        EXPECT_TRUE(WaitUntil([&] { return shots(turret) > before; }, 0.8f));
+    }
 }
 
 TEST_F(JetPackTest, TheTurretFlyerIsCountedOutOnceAndItsEventEnds) {

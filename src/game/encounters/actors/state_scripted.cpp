@@ -1,12 +1,11 @@
-#include "engine/animation/animator.h"
 #include "engine/navigation/nav_agent.h"
 #include "game/core/game_manager.h"
-#include "game/core/state.h"
+#include "game/enemies/shared/enemy_state.h"
 
 namespace Tavrisk {
 
 /// An actor that scene events command: it walks, turns, shoots and disappears when told.
-class State_Scripted : public State {
+class State_Scripted : public EnemyState {
 public:
     bool isDefault = true;
     std::string walkAnim = "walk_w";
@@ -15,7 +14,7 @@ public:
     void GoTo(Ref<Object> target) {
         if (!target) return;
         targetPosition = target->Position();
-        if (const Ref<NavAgent> nav = Get<NavAgent>()) nav->SetDestination(targetPosition);
+        if (nav) nav->SetDestination(targetPosition);
         RpcPlayAnim(walkAnim);
         goingTo = true;
     }
@@ -37,9 +36,7 @@ public:
         isDefault = on;
     }
 
-    void RpcPlayAnim(const std::string& name) {
-        if (const Ref<Animator> anim = Get<Animator>()) anim->CrossFade(name, kFade);
-    }
+    void RpcPlayAnim(const std::string& name) { CrossFade(name, kFade); }
 
     bool IsDefault() const override { return isDefault; }
     void OnEnter() override { EnableAgent(true); }
@@ -67,10 +64,6 @@ private:
     void OnInit() override {
         serverOnly = true;
         if (!IsMasterClient()) EnableAgent(false);
-    }
-
-    void EnableAgent(bool on) const {
-        if (const Ref<NavAgent> nav = Get<NavAgent>()) nav->SetEnabled(on);
     }
 
     void Fire() {

@@ -46,7 +46,7 @@ void EnemyWave::Describe(Type<EnemyWave>& type) {
     using T = EnemyWave;
     type.Fields<&T::defaultEnemyTemplate, &T::defaultIntroAnimation, &T::defaultIntroFX, &T::initialDelay>()
         .Fields<&T::maxAlive, &T::addToCameraTargets, &T::autoKillIfBellow, &T::bossLifeBeforeStop>()
-        .Fields<&T::onBattleStart, &T::onBattleStop, &T::onDeath, &T::enemySpawns, &T::miscObjects>()
+        .Fields<&T::onBattleStart, &T::onBattleStop, &T::onDeath, &T::onKill, &T::enemySpawns, &T::miscObjects>()
         .Fields<&T::remainingSpawns, &T::aliveCount, &T::battleStopped, &T::bossHealth>()
         .Operations<&T::Reset, &T::UpdateTargets, &T::KillAll>();
 }
@@ -166,6 +166,7 @@ void EnemyWave::OnUnSpawn(Health& health) {
     --aliveCount;
     --remainingSpawns;
     onDeath();
+    if (!health.IsAlive()) onKill();
     if (addToCameraTargets) RemoveCameraTarget(health.Self());
 }
 

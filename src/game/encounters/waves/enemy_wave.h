@@ -67,6 +67,8 @@ public:
     SceneEvent onBattleStop;
     /// Raised for each enemy that is gone.
     SceneEvent onDeath;
+    /// Follows `onDeath` unless the enemy left alive, as an escaping flyer does.
+    SceneEvent onKill;
     std::vector<std::shared_ptr<EnemySpawn>> enemySpawns;
     /// For the wave's bosses: a reference rotation first, then summon points.
     std::vector<Ref<Object>> miscObjects;

@@ -18,6 +18,7 @@ constexpr float kArrivalDistance = 0.5f;
 constexpr float kHoverFade = 0.2f;
 constexpr float kFireFade = 0.3f;
 constexpr float kRetryInterval = 0.1f;
+constexpr float kWindUpTime = 0.6f;
 constexpr float kRetreatTime = 5;
 
 Ref<Object> Waypoint(const Health& flyer, int index) {
@@ -30,7 +31,7 @@ Ref<Object> Waypoint(const Health& flyer, int index) {
 void State_ERC_JetPack_Idle::Describe(Type<State_ERC_JetPack_Idle>& type) {
     using T = State_ERC_JetPack_Idle;
     type.Base<State>()
-        .Fields<&T::lookAtPlayer, &T::gun, &T::gun2, &T::destroyOnLastPointReached, &T::fireRateSeconds>()
+        .Fields<&T::lookAtPlayer, &T::gun, &T::gun2, &T::gunGlow, &T::destroyOnLastPointReached, &T::fireRateSeconds>()
         .Fields<&T::maxFireCount, &T::pauseOnFirstTransform, &T::allowFire, &T::curGotoIndex>()
         .Remotes<&T::RpcPlayShoot, &Shooter::RPCDestroyBullet>();
 }
@@ -57,6 +58,18 @@ void State_ERC_JetPack_Idle::OnEnter() {
     CrossFade("jetpack_idle", kHoverFade);
 }
 
+void State_ERC_JetPack_Idle::OnExit() {
+    EnableAgent(false);
+    Utils::SetActive(gunGlow, false);
+}
+
+void State_ERC_JetPack_Idle::ShowWindUp(Ref<Object> glow, float due) const {
+    // The first shot leaves on arrival, so its wind-up is the last stretch of the approach.
+    const bool inPlace = allowFire || !nav || nav->RemainingDistance() < kArrivalDistance + nav->speed * kWindUpTime;
+    const bool isDue = due - Clock::TimeInScene() < kWindUpTime;
+    Utils::SetActive(glow, inPlace && isDue && !GameManager::Statics().playingSpecialEvent);
+}
+
 void State_ERC_JetPack_Idle::ChaseIfLost() {
     const Ref<Object> player = GameManager::LocalPlayerObject();
     if (!targetTransform && player && nav) nav->SetDestination(player->Position());
@@ -66,6 +79,7 @@ bool State_ERC_JetPack_Idle::IsTravelling() const { return nav && nav->Remaining
 
 void State_ERC_JetPack_Idle::OnUpdate() {
     ChaseIfLost();
+    ShowWindUp(gunGlow, nextShot);
     if (const Ref<Object> player = GameManager::LocalPlayerObject(); player && lookAtPlayer)
         Self().LookAt(player->Position());
     if (IsTravelling()) return;
@@ -94,7 +108,9 @@ Routine State_ERC_JetPack_Idle::Fire() {
         if (player) {
             SendToAll<&State_ERC_JetPack_Idle::RpcPlayShoot>(Position(), player->Position() - Position(),
                                                              shooter.NextId(*this));
-            if (maxFireCount != kUnlimited && ++shots >= maxFireCount) co_return;
+            const bool spent = maxFireCount != kUnlimited && ++shots >= maxFireCount;
+            nextShot = spent ? kInfinity : Clock::TimeInScene() + fireRateSeconds;
+            if (spent) co_return;
         }
         co_await Seconds(player ? fireRateSeconds : kRetryInterval);
     }
@@ -119,7 +135,7 @@ void State_ERC_JetPack_Idle::FireGun(Ref<Gun> weapon, Vec3 position, Vec3 direct
 void State_ERC_JetPack_Idle_Quarvel::Describe(Type<State_ERC_JetPack_Idle_Quarvel>& type) {
     using T = State_ERC_JetPack_Idle_Quarvel;
     type.Base<State_ERC_JetPack_Idle>()
-        .Fields<&T::turret, &T::gunTurret, &T::turretFireRate, &T::defaultSpeed>()
+        .Fields<&T::turret, &T::gunTurret, &T::turretGlow, &T::turretFireRate, &T::defaultSpeed>()
         .Remotes<&T::RpcPlayShootTurret>();
 }
 
@@ -131,6 +147,8 @@ void State_ERC_JetPack_Idle_Quarvel::OnInit() {
 
 void State_ERC_JetPack_Idle_Quarvel::OnUpdate() {
     ChaseIfLost();
+    ShowWindUp(gunGlow, nextShot);
+    ShowWindUp(turretGlow, nextTurretShot);
     if (const Ref<Object> player = GameManager::LocalPlayerObject(); player && lookAtPlayer && turret)
         turret->SetForward(turret->Position() - player->Position());
     if (!nav || (IsTravelling() && nav->speed != 0)) return;
@@ -142,8 +160,14 @@ void State_ERC_JetPack_Idle_Quarvel::OnUpdate() {
     HeadForWaypoint(curGotoIndex + 1);
 }
 
+void State_ERC_JetPack_Idle_Quarvel::OnExit() {
+    State_ERC_JetPack_Idle::OnExit();
+    Utils::SetActive(turretGlow, false);
+}
+
 Routine State_ERC_JetPack_Idle_Quarvel::FireTurret() {
     while (true) {
+        nextTurretShot = Clock::TimeInScene() + turretFireRate;
         co_await Seconds(turretFireRate);
         const Ref<Object> player = Quarry();
         if (!player) continue;
@@ -174,6 +198,9 @@ void State_ERC_JetPack_Death_Quarvel::OnEnter() {
     if (const Ref<EnemyWave> wave = std::exchange(health->wave, nullptr)) wave->OnUnSpawn(*health);
     GameManager::SetSpecialEvent(true);
     Utils::SetActive(smokeFX, true);
+    // One that was beaten while it held at a waypoint has no speed left to fly off with.
+    if (const Ref<State_ERC_JetPack_Idle_Quarvel> flight = Get<State_ERC_JetPack_Idle_Quarvel>(); flight && nav)
+        nav->speed = std::max(nav->speed, flight->defaultSpeed);
     FlyTo(Waypoint(*health, 0));
 }
 

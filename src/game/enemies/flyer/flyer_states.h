@@ -16,6 +16,8 @@ public:
     Ref<Gun> gun;
     /// With a second gun, both fire straight ahead.
     Ref<Gun> gun2;
+    /// The wind-up: shown for a moment before each shot.
+    Ref<Object> gunGlow;
     bool destroyOnLastPointReached = true;
     float fireRateSeconds = 4;
     int maxFireCount = kUnlimited;
@@ -30,7 +32,7 @@ public:
     bool IsDefault() const override { return true; }
     void OnEnter() override;
     void OnUpdate() override;
-    void OnExit() override { EnableAgent(false); }
+    void OnExit() override;
     void RpcPlayShoot(Vec3 position, Vec3 direction, const std::string& projectileId);
 
     static void Describe(Type<State_ERC_JetPack_Idle>& type);
@@ -45,9 +47,13 @@ protected:
     bool IsTravelling() const;
     /// The player, while a shot at it is allowed.
     Ref<Object> Quarry() const;
+    /// Shows `glow` when a shot that is due at the scene time `due` is about to leave.
+    void ShowWindUp(Ref<Object> glow, float due) const;
     void FireGun(Ref<Gun> weapon, Vec3 position, Vec3 direction, const std::string& projectileId) const;
 
     Shooter shooter;
+    /// In scene time.
+    float nextShot = 0;
 
 private:
     Routine Fire();
@@ -59,10 +65,12 @@ public:
     /// Its model points backwards.
     Ref<Object> turret;
     Ref<Gun> gunTurret;
+    Ref<Object> turretGlow;
     float turretFireRate = 5;
     float defaultSpeed = 3;
 
     void OnUpdate() override;
+    void OnExit() override;
     void RpcPlayShootTurret(Vec3 position, Vec3 direction, const std::string& projectileId);
 
     static void Describe(Type<State_ERC_JetPack_Idle_Quarvel>& type);
@@ -70,6 +78,8 @@ public:
 private:
     void OnInit() override;
     Routine FireTurret();
+
+    float nextTurretShot = 0;
 };
 
 /// The beaten turret flyer starts the special event, smokes until the scene ends it, and flies off.

@@ -19,6 +19,8 @@ const Register<State_ED_Death, State_ED_Explode> types;
 constexpr float kBreakTime = 1;
 constexpr float kExplosionTime = 3;
 
+bool IsOnPlayersSide(const Health& actor) { return actor.isPlayer || !actor.Self().HasTag(Utils::TAG_FOE); }
+
 }  // namespace
 
 void PropDeathState::Describe(Type<PropDeathState>& type) {
@@ -59,7 +61,7 @@ void State_ED_Death::ForceDeath() {
 void State_ED_Explode::Describe(Type<State_ED_Explode>& type) {
     using T = State_ED_Explode;
     type.Base<PropDeathState>()
-        .Fields<&T::idOverride, &T::impactOthers, &T::damagesToEnemy, &T::hitDistance>()
+        .Fields<&T::idOverride, &T::impactOthers, &T::damagesToEnemy, &T::damagesToPlayer, &T::hitDistance>()
         .Operations<&T::ForceExplode>();
 }
 
@@ -81,11 +83,17 @@ void State_ED_Explode::ForceExplode() {
 
 void State_ED_Explode::HurtSurroundings() {
     const Ref<State_ED_Hit> intake = Get<State_ED_Hit>();
-    const Hit blast{
+    Hit blast{
         .amount = damagesToEnemy, .type = DamageType::EXPLOSION, .sourceId = intake ? intake->sourceId : -1};
     if (impactOthers) DamageArea({.center = Position(), .radius = hitDistance, .actors = false}, blast);
     const auto isOpponent = [this](const Health& actor) { return !health || actor.teamId != health->teamId; };
-    DamageArea({.center = Position(), .radius = hitDistance, .props = false, .accepts = isOpponent}, blast);
+    for (const Ref<Health>& actor :
+         OwnedTargetsIn({.center = Position(), .radius = hitDistance, .props = false, .accepts = isOpponent})) {
+        if (!actor) continue;
+        blast.amount = damagesToPlayer >= 0 && IsOnPlayersSide(*actor) ? damagesToPlayer : damagesToEnemy;
+        blast.point = actor->Position();
+        actor->TakeDamage(blast);
+    }
 }
 
 }  // namespace Tavrisk

@@ -51,7 +51,11 @@ void State_E_Enter_Jump::OnEnter() {
     if (IsMasterClient()) StartRoutine<&State_E_Enter_Jump::CurveJump>(durationJump);
 }
 
-void State_E_Enter_Jump::OnExit() { StopRoutine<&State_E_Enter_Jump::CurveJump>(); }
+/// A jump that is cut short, as by the stun super, must not leave the enemy untouchable.
+void State_E_Enter_Jump::OnExit() {
+    StopRoutine<&State_E_Enter_Jump::CurveJump>();
+    if (const Ref<CapsuleCollider> capsule = Get<CapsuleCollider>()) capsule->SetEnabled(true);
+}
 
 Routine State_E_Enter_Jump::CurveJump(float duration) {
     const Pose start = Self().WorldPose();
@@ -62,7 +66,6 @@ Routine State_E_Enter_Jump::CurveJump(float duration) {
         Self().SetRotation(Slerp(start.rotation, endTransform->Rotation(), t));
         co_await NextFrame();
     }
-    if (const Ref<CapsuleCollider> capsule = Get<CapsuleCollider>()) capsule->SetEnabled(true);
     Exit();
     SendToAll<&State_E_Enter_Jump::RpcPlayWalk_Jump>();
 }

@@ -79,7 +79,7 @@ private:
         wave->maxAlive = plan.maxAlive;
         wave->defaultIntroFX = introFX;
         wave->autoKillIfBellow = autoKillIfBellow;
-        wave->onDeath.Add(this, &LevelManager::AddEnemyKill);
+        wave->onKill.Add(this, &LevelManager::AddEnemyKill);
         for (const TemplateId& kind : plan.enemies) {
             const float delay = plan.delay + plan.interval * static_cast<float>(wave->enemySpawns.size());
             const Ref<Object> point = NextSpawnPoint(plan.route);
