@@ -76,7 +76,8 @@ TEST_P(EveryFlyer, HurtsAnIdleFighterFallsToTouchesAndLeavesItsWaveOnce) {
     const Bout& bout = GetParam();
     Playthrough game({});
     EquipForLevel(LevelId::FromCode(bout.level));
-    // The fighter's gun fires by itself, so the flyer keeps out of its line. A last wave that never comes keeps the run going.
+    // The fighter's gun fires by itself, so the flyer keeps out of its line. A last wave that never comes keeps the run
+    // going.
     const char* route = bout.enemy.starts_with("flyer_turret") ? "Patrol" : "Far";
     const Value::List waves{Value::Map{{bout.enemy, 1}, {"route", route}}, Value::Map{{"flyer", 1}, {"delay", 999}}};
     const Value run = Value::Map{{"room", "jet_pack_run"}, {"waves", waves}};

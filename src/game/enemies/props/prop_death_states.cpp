@@ -83,8 +83,7 @@ void State_ED_Explode::ForceExplode() {
 
 void State_ED_Explode::HurtSurroundings() {
     const Ref<State_ED_Hit> intake = Get<State_ED_Hit>();
-    Hit blast{
-        .amount = damagesToEnemy, .type = DamageType::EXPLOSION, .sourceId = intake ? intake->sourceId : -1};
+    Hit blast{.amount = damagesToEnemy, .type = DamageType::EXPLOSION, .sourceId = intake ? intake->sourceId : -1};
     if (impactOthers) DamageArea({.center = Position(), .radius = hitDistance, .actors = false}, blast);
     const auto isOpponent = [this](const Health& actor) { return !health || actor.teamId != health->teamId; };
     for (const Ref<Health>& actor :
