@@ -1,5 +1,5 @@
 #include "game/enemies/props/state_bd_hit.h"
-#include "playtest/autopilot/pilot.h"
+#include "playtest/autopilot/gestures.h"
 
 namespace Tavrisk {
 namespace {
@@ -17,7 +17,7 @@ void BreakDown(Pilot& pilot, State_BD_Hit& intake) {
         [&] {
             if (Pilot::DistanceTo(front) > kStandOff) pilot.WalkTo(front);
             pilot.Wait(kStrokeTime);
-            pilot.TapButton("SwordButton");
+            if (!pilot.TapButton("SwordButton")) SwipeStroke(pilot);
         },
         kMostStrokes);
 }

@@ -7,6 +7,7 @@
 #include "game/levels/level_manager.h"
 #include "game/player/gun/state_mc_shoot.h"
 #include "playtest/autopilot/fight.h"
+#include "playtest/autopilot/gestures.h"
 
 namespace Tavrisk {
 namespace {
@@ -67,8 +68,8 @@ Ref<Health> NearestRocket() {
 
 /// Shoots when the gun is locked on `target`, and until then double-presses its button for the next one.
 void ShootAt(Fight& fight, const Health& target) {
-    if (Pilot::Fighter()->Get<State_MC_Shoot>()->targetedHealth == &target)
-        fight.Shoot();
+    if (ActsByGestures() || Pilot::Fighter()->Get<State_MC_Shoot>()->targetedHealth == &target)
+        fight.Shoot(&target);
     else
         fight.Drum("GunButton");
 }

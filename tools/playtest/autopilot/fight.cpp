@@ -6,6 +6,7 @@
 #include "game/core/state_machine.h"
 #include "game/levels/battles/battle_manager.h"
 #include "game/levels/level_manager.h"
+#include "playtest/autopilot/gestures.h"
 
 namespace Tavrisk {
 namespace {
@@ -139,10 +140,17 @@ void Fight::BackAway(Vec3 danger) {
     pilot.Steer(best);
 }
 
-void Fight::Drum(std::string_view button) { Pulse(button, 3, 7); }
+void Fight::Drum(std::string_view button) {
+    if (ActsByGestures() && button == "SwordButton") return SwipeStroke(pilot);
+    Pulse(button, 3, 7);
+}
 
-// Held long enough not to count as a double press, and let go so that a charge gun fires too.
-void Fight::Shoot() { Pulse("GunButton", 24, 2); }
+void Fight::Shoot(const Health* target) {
+    // Held long enough not to count as a double press, and let go so that a charge gun fires too.
+    if (!ActsByGestures()) return Pulse("GunButton", 24, 2);
+    if (target) return HoldFireOn(pilot, target->Position());
+    if (const std::vector<Ref<Health>> foes = Foes(); !foes.empty()) HoldFireOn(pilot, foes.front()->Position());
+}
 
 void Fight::Pulse(std::string_view button, int framesDown, int framesUp) {
     if (button != heldButton) LetGo();

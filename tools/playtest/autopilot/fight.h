@@ -4,7 +4,8 @@
 
 namespace Tavrisk {
 
-/// The pilot's hands in a fight. Each operation sets fingers for the coming frame and runs none.
+/// The pilot's hands in a fight. Each operation sets fingers for the coming frame and runs none, except that a control
+/// mode without buttons takes the frames of a whole gesture.
 class Fight {
 public:
     explicit Fight(Pilot& pilot) : pilot(pilot) {}
@@ -18,7 +19,8 @@ public:
 
     /// Goes on tapping a button, as fast as a thumb can.
     void Drum(std::string_view button);
-    void Shoot();
+    /// At whatever the gun is locked on. Gestures have no lock: they aim at `target`, or else at the nearest foe.
+    void Shoot(const Health* target = nullptr);
     /// Closes in, shooting on the way, and strikes once within reach.
     void Attack(const Health& foe);
     /// Heads for open ground away from `danger`.

@@ -58,7 +58,7 @@ bool Smash(Pilot& pilot, Ref<Health> prop, const std::function<bool()>& goesOn) 
             continue;
         }
         pilot.Halt();
-        Fight::MayStrike() ? fight.Drum("SwordButton") : fight.Shoot();
+        Fight::MayStrike() ? fight.Drum("SwordButton") : fight.Shoot(prop.Pointer());
     }
     return !stands();
 }

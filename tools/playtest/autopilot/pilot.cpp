@@ -185,7 +185,9 @@ bool Pilot::SteerTowards(Vec3 point) {
 }
 
 void Pilot::Steer(Vec3 direction) {
+    constexpr float kTapAhead = 3;
     direction = Normalized(Flat(direction));
+    if (ControlsManager::Statics().gestureMove) return (void)TapTowards(*this, Position() + direction * kTapAhead);
     touch.Steer({direction.x, direction.z});
 }
 

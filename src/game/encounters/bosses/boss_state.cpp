@@ -30,9 +30,19 @@ Routine BossState::UpdateClosestEnemyRoutine() {
     }
 }
 
+void GiantIdleState::Describe(Type<GiantIdleState>& type) {
+    type.Base<State>().Remotes<&GiantIdleState::RpcPlayIdle>();
+}
+
+void GiantIdleState::OnEnter() {
+    target.StartRefreshing(TARGET_CHECK_INTERVAL);
+    SendToAll<&GiantIdleState::RpcPlayIdle>();
+}
+
 void BossClipAttack::OnEnter() {
     playedAnim = false;
     health->allowsHit = true;
+    Launch();
 }
 
 void BossClipAttack::OnUpdate() {

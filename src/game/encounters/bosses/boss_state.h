@@ -28,14 +28,31 @@ private:
     Routine UpdateClosestEnemyRoutine();
 };
 
+/// A giant between attacks: it stands in "Idle" and keeps its target for as long as that one lives.
+class GiantIdleState : public BossState {
+public:
+    bool IsDefault() const override { return true; }
+    void OnEnter() override;
+    void OnExit() override { target.StopRefreshing(); }
+    void RpcPlayIdle() { FadeTo("Idle"); }
+
+    static void Describe(Type<GiantIdleState>& type);
+};
+
 /// An attack that lasts until its clip has been seen and the animator is back on "Idle".
 class BossClipAttack : public BossState {
 public:
+    explicit BossClipAttack(const char* clip) : clip(clip) {}
+
     void OnEnter() override;
     void OnUpdate() override;
 
 protected:
-    virtual bool IsOnClip() const = 0;
+    /// Starts the clip on every peer. Each attack has a remote call of its own for that.
+    virtual void Launch() = 0;
+    virtual bool IsOnClip() const { return IsPlaying(clip); }
+
+    const char* const clip;
 
 private:
     bool playedAnim = false;

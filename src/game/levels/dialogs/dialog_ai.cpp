@@ -2,7 +2,6 @@
 
 #include "game/levels/dialogs/text_dialog.h"
 #include "game/levels/interaction/fighter_hold.h"
-#include "game/levels/interaction/indicator.h"
 
 namespace Tavrisk {
 
@@ -56,7 +55,7 @@ void DialogAI::PlayDialog() {
         fighterCaptured = true;
         HoldFighter();
     }
-    if (const Ref<Indicator> indicator = Get<Indicator>()) indicator->Destroy();
+    RemoveMarker();
 }
 
 void DialogAI::OnDialogEnded() {

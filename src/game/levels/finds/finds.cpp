@@ -4,7 +4,6 @@
 #include "game/core/data_manager.h"
 #include "game/core/health.h"
 #include "game/core/hud_manager.h"
-#include "game/levels/interaction/indicator.h"
 #include "game/levels/level_manager.h"
 #include "game/levels/pickups/score_manager.h"
 #include "game/meta/rewards/gems.h"
@@ -56,10 +55,6 @@ void Poster::AddReward() {
     ScoreManager::Statics().score += kOrbsPerGem * scoreBonus;
     if (const std::shared_ptr<Level>& level = LevelManager::Statics().currentLevel) DataManager::SaveLevelData(*level);
     if (rootObj) rootObj->Destroy();
-}
-
-void Poster::RemoveMarker() {
-    if (const Ref<Indicator> indicator = Get<Indicator>()) indicator->Destroy();
 }
 
 void Cage::Describe(Type<Cage>& type) {

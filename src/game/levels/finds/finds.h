@@ -27,7 +27,6 @@ public:
 
 private:
     void OnStart() override;
-    void RemoveMarker();
 
     std::string id;
 };

@@ -8,7 +8,6 @@
 #include "game/core/utils.h"
 #include "game/levels/golems/challenge_zone.h"
 #include "game/levels/interaction/fighter_hold.h"
-#include "game/levels/interaction/indicator.h"
 #include "game/levels/level_manager.h"
 #include "game/levels/pickups/score_manager.h"
 #include "game/player_gear/camera/camera_follow.h"
@@ -99,7 +98,7 @@ void ChallengeInteractible::Concede() {
     CurrentReward().locked = false;
     UnlockReward(CurrentReward());
     if (golemRenderer) golemRenderer->SetMaterial(idleMaterial);
-    if (const Ref<Indicator> indicator = Get<Indicator>()) indicator->Destroy();
+    RemoveMarker();
 }
 
 void ChallengeInteractible::LeaveZone(bool success) {
@@ -121,10 +120,6 @@ Routine ChallengeInteractible::Travel(bool towardChallenge, std::function<void()
         co_await NextFrame();
     }
     EnableFighterAgent(true);
-}
-
-void ChallengeInteractible::ShowMarker(bool shown) {
-    if (const Ref<Indicator> indicator = Get<Indicator>()) Utils::SetActive(indicator->indicatorObj, shown);
 }
 
 }  // namespace Tavrisk

@@ -37,7 +37,6 @@ private:
     void LeaveZone(bool success);
     /// Fades to black, moves the fighter, runs `onBlack` and fades back.
     Routine Travel(bool towardChallenge, std::function<void()> onBlack);
-    void ShowMarker(bool shown);
 
     bool offersPrimary = true;
 };

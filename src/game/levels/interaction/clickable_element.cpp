@@ -1,6 +1,8 @@
 #include "game/levels/interaction/clickable_element.h"
 
 #include "game/core/game_manager.h"
+#include "game/core/utils.h"
+#include "game/levels/interaction/indicator.h"
 #include "game/player/movement/state_mc_move.h"
 
 namespace Tavrisk {
@@ -37,6 +39,14 @@ bool ClickableElement::AcceptArrival(Vec3 point, float reach) {
 void ClickableElement::StopAwaitingArrival() {
     if (const Ref<State_MC_Move> walk = FighterWalk())
         walk->MoveToEnded.Remove(this, &ClickableElement::OnLocationReached);
+}
+
+void ClickableElement::ShowMarker(bool shown) const {
+    if (const Ref<Indicator> indicator = Get<Indicator>()) Utils::SetActive(indicator->indicatorObj, shown);
+}
+
+void ClickableElement::RemoveMarker() const {
+    if (const Ref<Indicator> indicator = Get<Indicator>()) indicator->Destroy();
 }
 
 }  // namespace Tavrisk

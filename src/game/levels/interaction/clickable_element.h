@@ -36,6 +36,10 @@ protected:
     /// For `OnLocationReached`: when the fighter is within `reach` of `point`, stops waiting and answers true.
     bool AcceptArrival(Vec3 point, float reach);
     void StopAwaitingArrival();
+
+    // The marker of the `Indicator` beside it; both do nothing without one.
+    void ShowMarker(bool shown) const;
+    void RemoveMarker() const;
 };
 
 }  // namespace Tavrisk

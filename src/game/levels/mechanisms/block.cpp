@@ -3,7 +3,6 @@
 #include "engine/render/particles.h"
 #include "game/core/game_manager.h"
 #include "game/core/utils.h"
-#include "game/levels/interaction/indicator.h"
 #include "game/player/puzzles/state_mc_block_move.h"
 
 namespace Tavrisk {
@@ -70,7 +69,7 @@ void Block::Link(PuzzleState& state) { static_cast<State_MC_BlockMove&>(state).b
 
 void Block::OnGrabbed(Object& /*fighter*/) {
     if (currentPoint) currentPoint->onReached();
-    if (const Ref<Indicator> indicator = Get<Indicator>()) indicator->Destroy();
+    RemoveMarker();
 }
 
 }  // namespace Tavrisk

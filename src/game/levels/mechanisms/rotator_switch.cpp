@@ -2,7 +2,6 @@
 
 #include "game/core/game_manager.h"
 #include "game/core/utils.h"
-#include "game/levels/interaction/indicator.h"
 #include "game/player/puzzles/state_mc_rotator_move.h"
 
 namespace Tavrisk {
@@ -70,10 +69,6 @@ void RotatorSwitch::OnGrabbed(Object& fighter) {
 void RotatorSwitch::OnExit() {
     onExit();
     if (!completed) ShowMarker(true);
-}
-
-void RotatorSwitch::ShowMarker(bool shown) const {
-    if (const Ref<Indicator> indicator = Get<Indicator>()) Utils::SetActive(indicator->indicatorObj, shown);
 }
 
 }  // namespace Tavrisk

@@ -40,7 +40,6 @@ private:
     void OnGrabbed(Object& fighter) override;
 
     void Complete();
-    void ShowMarker(bool shown) const;
 
     Vec3 currentAngle = kZero;
 };

@@ -8,7 +8,6 @@
 #include "game/core/game_manager.h"
 #include "game/core/hud_manager.h"
 #include "game/core/utils.h"
-#include "game/levels/interaction/indicator.h"
 #include "game/meta/customization_manager.h"
 #include "game/meta/texture_chooser.h"
 #include "game/player/movement/state_mc_move.h"
@@ -106,7 +105,7 @@ void Mecha_Interactible::OnPlayerEnter(Object& playerObj) {
     const std::shared_ptr<CharColor>& chosen = CustomizationManager::Statics().curColor;
     SendToAll<&Mecha_Interactible::OnboardPlayer>(view->Id(),
                                                   Utils::GetArrayFromColor(chosen ? chosen->color : kWhite));
-    if (const Ref<Indicator> indicator = Get<Indicator>()) indicator->Destroy();
+    RemoveMarker();
     if (!std::exchange(eventTriggered, true)) onPlayerStart();
 }
 

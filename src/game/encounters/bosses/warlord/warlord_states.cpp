@@ -16,11 +16,7 @@ const Register<CKG_FollowPlayer, State_CKG_Default, State_CKG_Atk_DoubleHands, S
 
 constexpr const char* kHitState = "State_CKG_Hit";
 constexpr const char* kDeathState = "State_CKG_Death";
-constexpr const char* kSlamClip = "Atk_Boom_Boom";
 constexpr const char* kDoubleSlamClip = "Atk_Boom_Boom 1";
-constexpr const char* kFireBallsClip = "Atk_Fire_Balls";
-constexpr const char* kPunchClip = "Atk_Punch";
-constexpr const char* kSummonClip = "Atk_Summon";
 
 /// Degrees from the arena's reference at which there is no slam.
 constexpr float kSlamArc = 50;
@@ -47,11 +43,10 @@ void CKG_FollowPlayer::OnFrame() {
 
 void State_CKG_Default::Describe(Type<State_CKG_Default>& type) {
     using T = State_CKG_Default;
-    type.Base<State>()
+    type.Base<GiantIdleState>()
         .Fields<&T::timerBeforeDoubleHands, &T::timerBeforeFireBalls, &T::timerBeforePunch, &T::timerBeforeSummon>()
         .Fields<&T::laughClip>()
-        .Operations<&T::Heal>()
-        .Remotes<&T::RpcPlayIdle>();
+        .Operations<&T::Heal>();
 }
 
 void State_CKG_Default::OnInit() {
@@ -63,8 +58,7 @@ void State_CKG_Default::OnInit() {
 
 void State_CKG_Default::OnEnter() {
     FollowPlayer(*this);
-    target.StartRefreshing(TARGET_CHECK_INTERVAL);
-    SendToAll<&State_CKG_Default::RpcPlayIdle>();
+    GiantIdleState::OnEnter();
 }
 
 void State_CKG_Default::OnUpdate() {
@@ -101,24 +95,14 @@ void State_CKG_Atk_DoubleHands::Describe(Type<State_CKG_Atk_DoubleHands>& type) 
     type.Base<State>().Remotes<&State_CKG_Atk_DoubleHands::RpcPlayDoubleHands>();
 }
 
-void State_CKG_Atk_DoubleHands::OnEnter() {
-    WarlordAttack::OnEnter();
-    SendToAll<&State_CKG_Atk_DoubleHands::RpcPlayDoubleHands>();
-}
-
 void State_CKG_Atk_DoubleHands::RpcPlayDoubleHands() {
-    FadeTo(health->currentHealth < health->startingHealth / 2 ? kDoubleSlamClip : kSlamClip);
+    FadeTo(health->currentHealth < health->startingHealth / 2 ? kDoubleSlamClip : clip);
 }
 
-bool State_CKG_Atk_DoubleHands::IsOnClip() const { return IsPlaying(kSlamClip) || IsPlaying(kDoubleSlamClip); }
+bool State_CKG_Atk_DoubleHands::IsOnClip() const { return IsPlaying(clip) || IsPlaying(kDoubleSlamClip); }
 
 void State_CKG_Atk_FireBalls::Describe(Type<State_CKG_Atk_FireBalls>& type) {
     type.Base<State>().Remotes<&State_CKG_Atk_FireBalls::RpcPlayFireBalls>();
-}
-
-void State_CKG_Atk_FireBalls::OnEnter() {
-    WarlordAttack::OnEnter();
-    SendToAll<&State_CKG_Atk_FireBalls::RpcPlayFireBalls>();
 }
 
 void State_CKG_Atk_FireBalls::Fire() {
@@ -132,22 +116,9 @@ void State_CKG_Atk_FireBalls::Fire() {
                .ownerView = View()});
 }
 
-void State_CKG_Atk_FireBalls::RpcPlayFireBalls() { FadeTo(kFireBallsClip); }
-
-bool State_CKG_Atk_FireBalls::IsOnClip() const { return IsPlaying(kFireBallsClip); }
-
 void State_CKG_Atk_Punch::Describe(Type<State_CKG_Atk_Punch>& type) {
     type.Base<State>().Remotes<&State_CKG_Atk_Punch::RpcPlayPunch>();
 }
-
-void State_CKG_Atk_Punch::OnEnter() {
-    WarlordAttack::OnEnter();
-    SendToAll<&State_CKG_Atk_Punch::RpcPlayPunch>();
-}
-
-void State_CKG_Atk_Punch::RpcPlayPunch() { FadeTo(kPunchClip); }
-
-bool State_CKG_Atk_Punch::IsOnClip() const { return IsPlaying(kPunchClip); }
 
 void State_CKG_Atk_Summon::Describe(Type<State_CKG_Atk_Summon>& type) {
     using T = State_CKG_Atk_Summon;
@@ -163,8 +134,7 @@ void State_CKG_Atk_Summon::OnInit() {
     AdoptArena(*health, 1);
 }
 
-void State_CKG_Atk_Summon::OnEnter() {
-    WarlordAttack::OnEnter();
+void State_CKG_Atk_Summon::Launch() {
     if (health->wave && health->wave->aliveCount > kCrowdLimit) return Exit();
     SendToAll<&State_CKG_Atk_Summon::RpcPlaySummon>();
     StartRoutine<&State_CKG_Atk_Summon::SummonRoutine>();
@@ -184,11 +154,9 @@ void State_CKG_Atk_Summon::KillAll() {
 }
 
 void State_CKG_Atk_Summon::RpcPlaySummon() {
-    FadeTo(kSummonClip, kSummonFade);
+    FadeTo(clip, kSummonFade);
     PlayOneShot(summonClip);
 }
-
-bool State_CKG_Atk_Summon::IsOnClip() const { return IsPlaying(kSummonClip); }
 
 void State_CKG_Hit::OnInit() {
     GiantHitState::OnInit();

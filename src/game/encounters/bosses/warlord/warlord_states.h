@@ -21,7 +21,7 @@ private:
 };
 
 /// The warlord between attacks: four countdowns race each other for the next one.
-class State_CKG_Default : public BossState {
+class State_CKG_Default : public GiantIdleState {
 public:
     float timerBeforeDoubleHands = 6;
     float timerBeforeFireBalls = 15;
@@ -34,12 +34,9 @@ public:
     float curPunchTimer = 0;
     float curSummonTimer = 0;
 
-    bool IsDefault() const override { return true; }
     void OnEnter() override;
     void OnUpdate() override;
-    void OnExit() override { target.StopRefreshing(); }
     void Heal();
-    void RpcPlayIdle() { FadeTo("Idle"); }
 
     static void Describe(Type<State_CKG_Default>& type);
 
@@ -52,6 +49,9 @@ private:
 
 /// An attack of the warlord, which a flinch or the final phase may cut short.
 class WarlordAttack : public BossClipAttack {
+public:
+    using BossClipAttack::BossClipAttack;
+
 protected:
     void OnInit() override;
 };
@@ -59,48 +59,53 @@ protected:
 /// Slams both fists down; twice once below half its life.
 class State_CKG_Atk_DoubleHands : public WarlordAttack {
 public:
-    void OnEnter() override;
+    State_CKG_Atk_DoubleHands() : WarlordAttack("Atk_Boom_Boom") {}
+
     void RpcPlayDoubleHands();
 
     static void Describe(Type<State_CKG_Atk_DoubleHands>& type);
 
 private:
+    void Launch() override { SendToAll<&State_CKG_Atk_DoubleHands::RpcPlayDoubleHands>(); }
     bool IsOnClip() const override;
 };
 
 /// Breathes a volley of fire balls.
 class State_CKG_Atk_FireBalls : public WarlordAttack {
 public:
-    void OnEnter() override;
+    State_CKG_Atk_FireBalls() : WarlordAttack("Atk_Fire_Balls") {}
+
     /// One shot, unless the gun is still cooling down.
     void Fire();
-    void RpcPlayFireBalls();
+    void RpcPlayFireBalls() { FadeTo(clip); }
 
     static void Describe(Type<State_CKG_Atk_FireBalls>& type);
 
 private:
-    bool IsOnClip() const override;
+    void Launch() override { SendToAll<&State_CKG_Atk_FireBalls::RpcPlayFireBalls>(); }
 };
 
 /// Throws one fist straight ahead.
 class State_CKG_Atk_Punch : public WarlordAttack {
 public:
-    void OnEnter() override;
-    void RpcPlayPunch();
+    State_CKG_Atk_Punch() : WarlordAttack("Atk_Punch") {}
+
+    void RpcPlayPunch() { FadeTo(clip); }
 
     static void Describe(Type<State_CKG_Atk_Punch>& type);
 
 private:
-    bool IsOnClip() const override;
+    void Launch() override { SendToAll<&State_CKG_Atk_Punch::RpcPlayPunch>(); }
 };
 
 /// Calls minions, unless the arena is crowded already.
 class State_CKG_Atk_Summon : public WarlordAttack, public Summoner {
 public:
+    State_CKG_Atk_Summon() : WarlordAttack("Atk_Summon") {}
+
     SoundId spawnClip;
     std::vector<Ref<Health>> summonedEnemyHealths;
 
-    void OnEnter() override;
     void KillAll();
     void RpcPlaySummon();
 
@@ -108,7 +113,7 @@ public:
 
 private:
     void OnInit() override;
-    bool IsOnClip() const override;
+    void Launch() override;
     Routine SummonRoutine();
 };
 

@@ -15,9 +15,6 @@ constexpr const char* kDeathState = "State_ESW_Death";
 constexpr const char* kRushState = "State_ESW_Atk_Rush";
 constexpr const char* kTailState = "State_ESW_Atk_Tail";
 constexpr const char* kPoisonState = "State_ESW_Atk_Poison";
-constexpr const char* kRushClip = "Atk_Rush";
-constexpr const char* kTailClip = "Atk_Tail";
-constexpr const char* kPoisonClip = "Atk_Poison";
 
 constexpr float kRushRange = 7;
 constexpr float kTailRange = 9;
@@ -28,17 +25,11 @@ constexpr float kSinkingTime = 5;
 
 void State_ESW_Default::Describe(Type<State_ESW_Default>& type) {
     using T = State_ESW_Default;
-    type.Base<State>()
-        .Fields<&T::rotationSpeed, &T::timerBeforeRush, &T::timerBeforeTail, &T::timerBeforePoison>()
-        .Remotes<&T::RpcPlayIdle>();
+    type.Base<GiantIdleState>()
+        .Fields<&T::rotationSpeed, &T::timerBeforeRush, &T::timerBeforeTail, &T::timerBeforePoison>();
 }
 
 void State_ESW_Default::OnInit() { AllowEach({kHitState, kDeathState, kRushState, kPoisonState, kTailState}); }
-
-void State_ESW_Default::OnEnter() {
-    target.StartRefreshing(TARGET_CHECK_INTERVAL);
-    SendToAll<&State_ESW_Default::RpcPlayIdle>();
-}
 
 void State_ESW_Default::OnUpdate() {
     if (!target) return target.TakeClosest();
@@ -65,8 +56,8 @@ void WormAttack::Describe(Type<WormAttack>& type) {
 void WormAttack::OnInit() { AllowEach({kHitState, kDeathState}); }
 
 void WormAttack::OnEnter() {
-    BossClipAttack::OnEnter();
     stopLookAt = false;
+    BossClipAttack::OnEnter();
     StartRetargeting();
 }
 
@@ -79,38 +70,15 @@ void State_ESW_Atk_Rush::Describe(Type<State_ESW_Atk_Rush>& type) {
     type.Base<WormAttack>().Remotes<&State_ESW_Atk_Rush::RpcPlayWormRush>();
 }
 
-void State_ESW_Atk_Rush::OnEnter() {
-    WormAttack::OnEnter();
-    SendToAll<&State_ESW_Atk_Rush::RpcPlayWormRush>();
-}
-
-void State_ESW_Atk_Rush::RpcPlayWormRush() { FadeTo(kRushClip); }
-
-bool State_ESW_Atk_Rush::IsOnClip() const { return IsPlaying(kRushClip); }
-
 void State_ESW_Atk_Tail::Describe(Type<State_ESW_Atk_Tail>& type) {
     type.Base<WormAttack>().Remotes<&State_ESW_Atk_Tail::RpcPlayWormTail>();
 }
-
-void State_ESW_Atk_Tail::OnEnter() {
-    WormAttack::OnEnter();
-    SendToAll<&State_ESW_Atk_Tail::RpcPlayWormTail>();
-}
-
-void State_ESW_Atk_Tail::RpcPlayWormTail() { FadeTo(kTailClip); }
-
-bool State_ESW_Atk_Tail::IsOnClip() const { return IsPlaying(kTailClip); }
 
 void State_ESW_Atk_Poison::Describe(Type<State_ESW_Atk_Poison>& type) {
     using T = State_ESW_Atk_Poison;
     type.Base<WormAttack>()
         .Fields<&T::projectileTemplate, &T::mouthTransform, &T::projectileDamage>()
         .Remotes<&T::RpcPlayWormPoison, &Shooter::RPCDestroyBullet>();
-}
-
-void State_ESW_Atk_Poison::OnEnter() {
-    WormAttack::OnEnter();
-    SendToAll<&State_ESW_Atk_Poison::RpcPlayWormPoison>();
 }
 
 void State_ESW_Atk_Poison::FirePoison() {
@@ -122,10 +90,6 @@ void State_ESW_Atk_Poison::FirePoison() {
     if (const Ref<Body> body = spit ? spit->Get<Body>() : nullptr)
         body->velocity = (target->Position() - origin) / kSpitFlightTime - Physics::kGravity * (kSpitFlightTime / 2);
 }
-
-void State_ESW_Atk_Poison::RpcPlayWormPoison() { FadeTo(kPoisonClip); }
-
-bool State_ESW_Atk_Poison::IsOnClip() const { return IsPlaying(kPoisonClip); }
 
 void State_ESW_Hit::OnInit() {
     GiantHitState::OnInit();

@@ -8,7 +8,7 @@
 namespace Tavrisk {
 
 /// The sand worm between attacks: it turns to its opponent, whose distance decides which countdowns run.
-class State_ESW_Default : public BossState {
+class State_ESW_Default : public GiantIdleState {
 public:
     float rotationSpeed = 2;
     float timerBeforeRush = 4;
@@ -19,11 +19,7 @@ public:
     float curTailTimer = 0;
     float curPoisonTimer = 0;
 
-    bool IsDefault() const override { return true; }
-    void OnEnter() override;
     void OnUpdate() override;
-    void OnExit() override { target.StopRefreshing(); }
-    void RpcPlayIdle() { FadeTo("Idle"); }
 
     static void Describe(Type<State_ESW_Default>& type);
 
@@ -35,6 +31,8 @@ private:
 /// An attack of the worm, which goes on aiming until its clip says stop.
 class WormAttack : public BossClipAttack {
 public:
+    using BossClipAttack::BossClipAttack;
+
     float rotationSpeed = 2;
     bool stopLookAt = false;
 
@@ -52,43 +50,46 @@ protected:
 /// Crashes its head down on whoever is near.
 class State_ESW_Atk_Rush : public WormAttack {
 public:
-    void OnEnter() override;
-    void RpcPlayWormRush();
+    State_ESW_Atk_Rush() : WormAttack("Atk_Rush") {}
+
+    void RpcPlayWormRush() { FadeTo(clip); }
 
     static void Describe(Type<State_ESW_Atk_Rush>& type);
 
 private:
-    bool IsOnClip() const override;
+    void Launch() override { SendToAll<&State_ESW_Atk_Rush::RpcPlayWormRush>(); }
 };
 
 /// Sweeps its tail through the middle distance.
 class State_ESW_Atk_Tail : public WormAttack {
 public:
-    void OnEnter() override;
-    void RpcPlayWormTail();
+    State_ESW_Atk_Tail() : WormAttack("Atk_Tail") {}
+
+    void RpcPlayWormTail() { FadeTo(clip); }
 
     static void Describe(Type<State_ESW_Atk_Tail>& type);
 
 private:
-    bool IsOnClip() const override;
+    void Launch() override { SendToAll<&State_ESW_Atk_Tail::RpcPlayWormTail>(); }
 };
 
 /// Lobs a gob of poison at where its opponent stands.
 class State_ESW_Atk_Poison : public WormAttack {
 public:
+    State_ESW_Atk_Poison() : WormAttack("Atk_Poison") {}
+
     TemplateId projectileTemplate;
     Ref<Object> mouthTransform;
     int projectileDamage = 2;
 
-    void OnEnter() override;
     /// On every peer, each for itself.
     void FirePoison();
-    void RpcPlayWormPoison();
+    void RpcPlayWormPoison() { FadeTo(clip); }
 
     static void Describe(Type<State_ESW_Atk_Poison>& type);
 
 private:
-    bool IsOnClip() const override;
+    void Launch() override { SendToAll<&State_ESW_Atk_Poison::RpcPlayWormPoison>(); }
 
     Shooter shooter;
 };
