@@ -11,7 +11,7 @@ protected:
 };
 
 TEST_F(HazardTest, EveryShippedTrapHurtsWhoStandsInItAndSparesTheSpotBeforeIt) {
-    for (const char* trap : {"cannon", "flame", "laser", "spike", "goo", "snapper"}) {
+    for (const char* trap : {"cannon", "flame", "laser", "spike", "goo", "snapper", "icicle"}) {
         SCOPED_TRACE(trap);
         const Ref<Object> crossing = Spawn(fmt::format("{}_crossing", trap), {0, 0, 10});
         player->Self().SetPosition(crossing->Find("Before")->Position());
