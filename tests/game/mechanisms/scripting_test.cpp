@@ -1,5 +1,6 @@
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
+#include "engine/render/lighting.h"
 #include "game/core/health.h"
 #include "game/levels/mechanisms/door.h"
 #include "game/levels/mechanisms/event_zone.h"
@@ -109,6 +110,13 @@ TEST_F(ScriptingTest, TerrainBringsItsTilesRoundInOrderWithoutGaps) {
     }
     EXPECT_EQ(log, "cabca");
     EXPECT_EQ(RootObjects().size(), 6U);
+}
+
+TEST_F(ScriptingTest, AFlickeringLightDimsFromItsFirstBrightnessAndNoFurther) {
+    const Ref<Light> light =
+        Spawn(R"({"Light": {"intensity": 2}, "LightningFlash": {"light": ".", "threshold": 1}})")->Get<Light>();
+    Wait(3);
+    EXPECT_FLOAT_EQ(light->intensity, 1.4f);
 }
 
 TEST_F(ScriptingTest, RepeatedBouncesComeBackToTheRestingScale) {

@@ -138,6 +138,17 @@ TEST_F(ElevatorTest, APlatformThatLeftEmptyIsCalledBackAndRidden) {
     EXPECT_TRUE(WayIsOpen());
 }
 
+TEST_F(ElevatorTest, AFallenRiderStaysDown) {
+    EnterShaft();
+    The<NavAgent>().Warp(lift->Position());
+    Step(3);
+    player->ForceDamage(99);
+    ASSERT_TRUE(WaitUntil([&] { return CurrentState() == "State_MC_Death"; }, 1));
+    lift->TurnOn();
+    Step(2);
+    EXPECT_EQ(CurrentState(), "State_MC_Death");
+}
+
 TEST_F(ElevatorTest, NeitherALeavingEnemyNorASecondCallLosesTheRider) {
     EnterShaft();
     const Ref<Health> enemy = Post(lift->Position() + kForward);

@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "game/core/game_manager.h"
+#include "game/core/own_sound.h"
 #include "game/core/utils.h"
 #include "game/levels/dialogs/text_dialog.h"
 #include "game/levels/interaction/fighter_hold.h"
@@ -78,10 +79,6 @@ void Talker::AdvanceDialog() {
     if (curDialogHandlerId < std::min(DialogCount() - 1, maxDialogHandlerId)) ++curDialogHandlerId;
 }
 
-void Talker::Play(const SoundId& sound) {
-    if (const Ref<AudioSource> audioSource = Get<AudioSource>()) audioSource->PlayOneShot(sound);
-}
-
 void NPC_clickable::Describe(Type<NPC_clickable>& type) {
     using T = NPC_clickable;
     type.Base<Talker>().Fields<&T::delayDialogTime, &T::destroyIndicatorOnReach>();
@@ -96,7 +93,7 @@ void NPC_clickable::OnIndicatorClicked() {
 void NPC_clickable::OnLocationReached() {
     if (!AcceptArrival(Position(), kReach) || !HasDialog()) return;
     Greet();
-    Play(dialogStartSound);
+    PlayBeside(*this, dialogStartSound);
     StartRoutine(Utils::ExecuteAfterTime(delayDialogTime, [this] { StartDialog(); }));
     HoldFighter();
     const Ref<Indicator> indicator = Get<Indicator>();

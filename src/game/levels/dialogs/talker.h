@@ -51,7 +51,6 @@ protected:
     /// Completes the talker when the dialog just heard was its last; true when that has happened now.
     bool CompleteAfterLastDialog();
     void AdvanceDialog();
-    void Play(const SoundId& sound);
 
 private:
     void OnFrame() override;

@@ -4,6 +4,7 @@
 #include "engine/ui/utf8.h"
 #include "game/core/hud_manager.h"
 #include "game/core/localization_manager.h"
+#include "game/core/own_sound.h"
 #include "game/core/utils.h"
 #include "game/levels/dialogs/dialog_ai.h"
 #include "game/meta/customization_manager.h"
@@ -45,7 +46,7 @@ void TextDialog::Open(bool playSound) {
     started = true;
     SetText("");
     if (const Ref<Animator> animator = Get<Animator>()) animator->SetTrigger("FadeIn");
-    if (playSound) Play(textOpenAudio);
+    if (playSound) PlayBeside(*this, textOpenAudio);
     if (dialogHandler) ShowPicture(imageObj, dialogHandler->defaultAvatar);
     Utils::SetActive(clickCatcher, true);
 }
@@ -106,7 +107,7 @@ Routine TextDialog::Typewrite(std::string line) {
 
 void TextDialog::OnClick() {
     if (!animating) return;
-    Play(writing ? textSkipAudio : textNextAudio);
+    PlayBeside(*this, writing ? textSkipAudio : textNextAudio);
     if (writing) {
         skip = true;
         return;
@@ -146,10 +147,6 @@ void TextDialog::Shut() {
 
 void TextDialog::SetText(const std::string& text) {
     if (textObj) textObj->text = text;
-}
-
-void TextDialog::Play(const SoundId& sound) {
-    if (const Ref<AudioSource> audioSource = Get<AudioSource>()) audioSource->PlayOneShot(sound);
 }
 
 }  // namespace Tavrisk

@@ -49,7 +49,6 @@ private:
     void AnimateText(const std::string& text);
     Routine Typewrite(std::string line);
     void Shut();
-    void Play(const SoundId& sound);
 
     std::optional<DialogHandler> dialogHandler;
     std::vector<std::string> dialogs;

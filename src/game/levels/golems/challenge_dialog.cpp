@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "game/core/data_manager.h"
+#include "game/core/own_sound.h"
 #include "game/core/utils.h"
 #include "game/levels/pickups/score_manager.h"
 #include "game/meta/rewards/gems.h"
@@ -37,7 +38,7 @@ void RewardPanel::Describe(Type<RewardPanel>& type) {
 
 void RewardPanel::Show(const Reward& reward, const std::string& label, const SoundId& sound) {
     const bool paysOrbs = reward.type == REWARD_TYPE::MONEY;
-    if (const Ref<AudioSource> audioSource = Get<AudioSource>()) audioSource->PlayOneShot(sound);
+    PlayBeside(*this, sound);
     if (rewardIcon && paysOrbs) rewardIcon->sprite = orbSprite;
     if (rewardText) rewardText->text = label + Colored(reward.quantity, paysOrbs ? kOrbColor : kGemColor);
     if (const Ref<Animator> animator = Get<Animator>()) animator->SetTrigger("FadeIn");

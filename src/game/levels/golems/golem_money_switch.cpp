@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/render/particles.h"
+#include "game/core/own_sound.h"
 #include "game/levels/interaction/fighter_hold.h"
 #include "game/levels/interaction/indicator.h"
 #include "game/levels/pickups/score_manager.h"
@@ -63,7 +64,7 @@ Routine GolemMoneySwitch::ScoreReducerRoutine() {
         maxDialogHandlerId = kComeBackDialog;
     } else {
         co_await Seconds(kPause);
-        Play(dialogStartSound);
+        PlayBeside(*this, dialogStartSound);
         SetDialogId(kThanksDialog);
         maxDialogHandlerId = kThanksDialog;
         Get<Indicator>()->Destroy();
@@ -74,7 +75,7 @@ Routine GolemMoneySwitch::ScoreReducerRoutine() {
 void GolemMoneySwitch::TakeOrb() {
     --coinsNeeded;
     --ScoreManager::Statics().score;
-    Play(coinGivenSound);
+    PlayBeside(*this, coinGivenSound);
     if (auraFX && !auraFX->IsPlaying()) auraFX->Play();
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/collider.h"
+#include "game/core/health.h"
 #include "game/core/state.h"
 #include "game/core/utils.h"
 #include "game/levels/mechanisms/mechanism_parts.h"
@@ -81,7 +82,9 @@ Ref<State> Elevator::RidersBlockedState() const {
 void Elevator::HoldRider() {
     playerParent = player->Parent();
     player->SetParent(Self());
-    if (const Ref<State> blocked = RidersBlockedState()) blocked->Set();
+    // A shot may reach the button after the rider has fallen, and holding it would undo its death.
+    const Ref<Health> health = player->Get<Health>();
+    if (const Ref<State> blocked = RidersBlockedState(); blocked && (!health || health->IsAlive())) blocked->Set();
     // Last, since the state that was just left may have switched the agent on.
     SetEnabledOn<NavAgent>(player, false);
 }

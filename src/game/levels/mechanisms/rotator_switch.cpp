@@ -1,6 +1,7 @@
 #include "game/levels/mechanisms/rotator_switch.h"
 
 #include "game/core/game_manager.h"
+#include "game/core/own_sound.h"
 #include "game/core/utils.h"
 #include "game/player/puzzles/state_mc_rotator_move.h"
 
@@ -47,7 +48,7 @@ void RotatorSwitch::Complete() {
     const Ref<State_MC_RotatorMove> state = GameManager::LocalPlayer<State_MC_RotatorMove>();
     if (state && state->rotatorSwitch == this) state->Exit();
     onComplete();
-    if (const Ref<AudioSource> audioSource = Get<AudioSource>()) audioSource->PlayOneShot(audioComplete);
+    PlayBeside(*this, audioComplete);
     ShowMarker(false);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/ui/graphics.h"
 #include "game/core/behaviours/menu_widgets.h"
 #include "game/core/hud_manager.h"
+#include "game/core/own_sound.h"
 #include "game/core/utils.h"
 #include "game/player_gear/input/input_helper.h"
 
@@ -74,7 +75,7 @@ void PasswordHUD::StartGame(const std::string& pattern) {
     Utils::SetActive(background, true);
     started = true;
     passwordStr = pattern;
-    Play(gameStartAudio);
+    PlayBeside(*this, gameStartAudio);
 }
 
 void PasswordHUD::TurnOff() {
@@ -117,7 +118,7 @@ void PasswordHUD::Visit(Dot& dot) {
     dot.visited = true;
     Paint(dot.Self(), kVisitedYellow);
     dot.Shine();
-    Play(connectedDotAudio);
+    PlayBeside(*this, connectedDotAudio);
     if (!mouseLine) mouseLine = CreateLine();
 }
 
@@ -128,7 +129,7 @@ void PasswordHUD::Judge() {
     if (verdict->IsEmpty()) return;
     started = false;
     SetColor(right ? kRightGreen : kWrongRed);
-    Play(right ? successAudio : failureAudio);
+    PlayBeside(*this, right ? successAudio : failureAudio);
     CallAfter(kVerdictTime, [verdict] { (*verdict)(); });
 }
 
@@ -155,10 +156,6 @@ void PasswordHUD::DrawLine(const Dot& start, const Dot& end) {
 void PasswordHUD::SetColor(Color color) {
     for (const Ref<Dot>& dot : dots) Paint(dot->Self(), color);
     for (const Ref<Object>& line : lines) Paint(*line, color);
-}
-
-void PasswordHUD::Play(const SoundId& sound) {
-    if (const Ref<AudioSource> audioSource = Get<AudioSource>()) audioSource->PlayOneShot(sound);
 }
 
 }  // namespace Tavrisk

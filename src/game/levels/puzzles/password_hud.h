@@ -52,7 +52,6 @@ private:
     Ref<Object> CreateLine();
     void DrawLine(const Dot& start, const Dot& end);
     void SetColor(Color color);
-    void Play(const SoundId& sound);
 
     std::vector<Ref<Object>> lines;
     /// The rubber band from the last visited dot to the finger.

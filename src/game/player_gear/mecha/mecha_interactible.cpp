@@ -7,6 +7,7 @@
 #include "engine/render/particles.h"
 #include "game/core/game_manager.h"
 #include "game/core/hud_manager.h"
+#include "game/core/own_sound.h"
 #include "game/core/utils.h"
 #include "game/meta/customization_manager.h"
 #include "game/meta/texture_chooser.h"
@@ -118,7 +119,7 @@ void Mecha_Interactible::OnboardPlayer(int viewId, const std::vector<float>& col
         Get<StateMachine>()->Set(MechaStateId::OFF);
     }
     if (fighter->IsMine()) HandOverControls(*fighter);
-    if (const Ref<AudioSource> audioSource = Get<AudioSource>()) audioSource->PlayOneShot(startClip);
+    PlayBeside(*this, startClip);
     Paint(Utils::GetColorFromArray(color).value_or(kWhite));
 }
 
@@ -166,7 +167,7 @@ void Mecha_Interactible::ExitPlayer(int viewId) {
         if (mechaHealth->IsAlive()) Get<StateMachine>()->Set(MechaStateId::OFF);
         Enable<NavAgent>(Self(), false);
     }
-    if (const Ref<AudioSource> audioSource = Get<AudioSource>()) audioSource->PlayOneShot(exitClip);
+    PlayBeside(*this, exitClip);
     Unseat(*fighter);
     Paint(kWhite);
 }

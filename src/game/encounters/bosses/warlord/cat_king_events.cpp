@@ -4,6 +4,7 @@
 #include "game/core/game_manager.h"
 #include "game/core/hud_manager.h"
 #include "game/core/music_keeper.h"
+#include "game/core/own_sound.h"
 #include "game/core/utils.h"
 #include "game/encounters/bosses/warlord/warlord_states.h"
 #include "game/levels/level_manager.h"
@@ -69,7 +70,7 @@ void CatKingEvents::SetTurning(bool turning) {
 
 void CatKingEvents::ShakeCamera() {
     CameraFollow::ShakeMain(kSlamShake);
-    Play(shakeClip);
+    PlayBeside(*this, shakeClip);
 }
 
 void CatKingEvents::FireBall() {
@@ -79,17 +80,13 @@ void CatKingEvents::FireBall() {
 void CatKingEvents::FinalAttack() {
     if (enemyHealth && enemyHealth->wave) enemyHealth->wave->OnUnSpawn(*enemyHealth);
     BlackOut();
-    Play(finalAtkClip);
+    PlayBeside(*this, finalAtkClip);
     CallAfter<&CatKingEvents::LoadScene>(kBlackoutTime);
     if (playerHealth) playerHealth->SetEnabled(false);
     GameManager::CompleteTutorial();
 }
 
 void CatKingEvents::LoadScene() { OpenFirstLevel(); }
-
-void CatKingEvents::Play(const SoundId& sound) const {
-    if (const Ref<AudioSource> audioSource = Get<AudioSource>()) audioSource->PlayOneShot(sound);
-}
 
 void CatKingManager::Describe(Type<CatKingManager>& type) { type.Operations<&CatKingManager::LoadFirstScene>(); }
 

@@ -40,7 +40,6 @@ private:
 
     void ExposeHands(bool exposed);
     void SetTurning(bool turning);
-    void Play(const SoundId& sound) const;
 
     Ref<Health> enemyHealth;
     Ref<Health> playerHealth;

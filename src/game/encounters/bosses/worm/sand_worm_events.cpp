@@ -1,4 +1,5 @@
 #include "engine/render/particles.h"
+#include "game/core/own_sound.h"
 #include "game/core/utils.h"
 #include "game/encounters/bosses/worm/worm_states.h"
 #include "game/player_gear/camera/camera_follow.h"
@@ -65,7 +66,7 @@ private:
 
     void ShakeGround(const Ref<ParticleSystem>& dust) const {
         if (dust) dust->Play();
-        if (const Ref<AudioSource> audioSource = Get<AudioSource>()) audioSource->PlayOneShot(groundClip);
+        PlayBeside(*this, groundClip);
         CameraFollow::ShakeMain(kGroundShake);
     }
 };
