@@ -18,7 +18,7 @@ void ShootKeg(Pilot& pilot, State_ED_Explode& explosion) {
     Fight fight(pilot);
     for (const float end = Clock::Time() + kLongest; stands(); pilot.Step()) {
         if (Clock::Time() > end) pilot.Stuck("the keg does not blow up");
-        fight.Shoot();
+        fight.Shoot(keg.Pointer());
     }
 }
 
