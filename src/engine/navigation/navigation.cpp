@@ -35,6 +35,7 @@ std::optional<Vec3> Sample(Vec3 point, float maxDistance) {
 
 NavPath FindPath(Vec3 from, Vec3 to) {
     constexpr int kMaxCuts = 8;
+    constexpr float kAboutTurn = 175;
     Ground& ground = CurrentGround();
     Corridor corridor(ground);
     corridor.Reset(ground.Locate(from));
@@ -45,6 +46,11 @@ NavPath FindPath(Vec3 from, Vec3 to) {
     NavPath path{{{ground.OnFloor(corridor.Here().position), {}}}, !corridor.IsPartial()};
     for (const Corridor::Corner& corner : corridor.Corners())
         path.corners.push_back({ground.OnFloor(corner.position), ground.LinkAt(corner.link)});
+    // From a seam between polygons, a path can begin with a step back to the vertex that was just passed.
+    std::vector<NavCorner>& corners = path.corners;
+    if (corners.size() > 2 && !corners[1].link &&
+        Angle(corners[1].position - corners[0].position, corners[2].position - corners[1].position) > kAboutTurn)
+        corners.erase(corners.begin() + 1);
     return path;
 }
 
