@@ -6,6 +6,7 @@
 
 #include "engine/scene/log.h"
 #include "server/accounts.h"
+#include "server/bounded_http.h"
 
 namespace Tavrisk::Server {
 namespace {
@@ -16,7 +17,8 @@ using Outcome = httplib::Server::HandlerResponse;
 /// Also the bound on the memory that password hashing takes, at 64 MiB a thread.
 constexpr std::size_t kThreads = 8;
 constexpr std::size_t kMaxBodyBytes = 2 * Accounts::kMaxDataBytes;
-constexpr time_t kPatienceSeconds = 3;
+/// Well above the largest body, so that a request that is somewhat too large is still told so.
+constexpr ConnectionBounds kBounds{.bytes = 2 * kMaxBodyBytes, .time = std::chrono::seconds(5)};
 constexpr int kBadRequest = 400;
 constexpr int kServerFault = 500;
 
@@ -88,20 +90,11 @@ void AddRoutes(httplib::Server& http, Accounts& accounts) {
     http.Get("/data", Route(read)).Post("/data", Route(update));
 }
 
-std::unique_ptr<httplib::Server> MakeServer(const Certificate& certificate) {
-    if (certificate.chainFile.empty()) return std::make_unique<httplib::Server>();
-    auto server = std::make_unique<httplib::SSLServer>(certificate.chainFile.c_str(), certificate.keyFile.c_str());
-    if (!server->is_valid()) throw std::runtime_error("cannot use the certificate " + certificate.chainFile);
-    return server;
-}
-
 }  // namespace
 
-AccountServer::AccountServer(Accounts& accounts, const Certificate& certificate) : http(MakeServer(certificate)) {
+AccountServer::AccountServer(Accounts& accounts, const Certificate& certificate) : http(MakeBoundedServer(certificate, kBounds)) {
     http->new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
     http->set_payload_max_length(kMaxBodyBytes).set_pre_routing_handler(RefuseUnboundedBodies);
-    http->set_read_timeout(kPatienceSeconds).set_write_timeout(kPatienceSeconds);
-    http->set_keep_alive_max_count(1).set_keep_alive_timeout(kPatienceSeconds);
     // The default would let a second server share the port unnoticed.
     http->set_socket_options([](socket_t socket) {
         const int yes = 1;

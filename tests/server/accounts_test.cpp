@@ -69,6 +69,26 @@ TEST_F(AccountStore, FailedLoginsLockAnAccountForAWhileWhereverTheyComeFrom) {
     EXPECT_NE(again.token, registered.token);
 }
 
+TEST_F(AccountStore, AnAddressThatGuessesAtManyAccountsIsShutOutAlone) {
+    accounts.Register(wren, "Wren");
+    Credentials guess{wren.title, wren.email, "guess", "10.6.6.6"};
+    const Credentials right{wren.title, wren.email, wren.password, guess.origin};
+    accounts.LogIn(right);  // Costs the address nothing.
+    for (int i = 0; i < Accounts::kAttemptsPerOrigin; ++i) {
+        // Most of these meet a locked account, which counts too but takes no hashing.
+        guess.email = i == 0 ? "lark@example.org" : "finch@example.org";
+        const bool locked = i > Accounts::kFailedLoginsPerAccount;
+        EXPECT_EQ(RefusalOf([&] { accounts.LogIn(guess); }), locked ? Reason::TooOften : Reason::NotLoggedIn) << i;
+    }
+    EXPECT_EQ(RefusalOf([&] { accounts.LogIn(right); }), Reason::TooOften);
+    EXPECT_EQ(RefusalOf([&] { accounts.Register({"game", "new@example.org", "clover1", guess.origin}, "New"); }),
+              Reason::TooOften);
+    EXPECT_EQ(RefusalOf([&] { accounts.LogIn(wren); }), std::nullopt);
+
+    now += Accounts::kLimitPeriod;
+    EXPECT_EQ(RefusalOf([&] { accounts.LogIn(right); }), std::nullopt);
+}
+
 TEST_F(AccountStore, AnUpdateThatWouldExceedTheQuotaChangesNothing) {
     const std::string token = accounts.Register(wren, "Wren").token;
     const Accounts::UserData held{{"a", std::string(Accounts::kMaxDataBytes - 1, 'x')}};

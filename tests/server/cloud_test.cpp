@@ -44,17 +44,32 @@ std::string EverythingIn(const std::string& directory) {
     return all;
 }
 
-/// The start of the server's answer to a hand-written request.
-std::string RawAnswer(int port, const std::string& request) {
+int ConnectTo(int port) {
     const int line = socket(AF_INET, SOCK_STREAM, 0);
     const sockaddr_in address{AF_INET, htons(static_cast<std::uint16_t>(port)), {htonl(INADDR_LOOPBACK)}};
+    EXPECT_EQ(connect(line, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    return line;
+}
+
+/// The start of the server's answer to a hand-written request.
+std::string RawAnswer(int port, const std::string& request) {
+    const int line = ConnectTo(port);
     std::string answer(std::string_view("HTTP/1.1 200").size(), ' ');
-    if (connect(line, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
-        send(line, request.data(), request.size(), MSG_NOSIGNAL);
-        recv(line, answer.data(), answer.size(), MSG_WAITALL);
-    }
+    send(line, request.data(), request.size(), MSG_NOSIGNAL);
+    recv(line, answer.data(), answer.size(), MSG_WAITALL);
     close(line);
     return answer;
+}
+
+/// Whether the server hangs up on a header that grows by `piece` about every millisecond, for that many seconds.
+bool HangsUpOnEndlessHeader(int port, const std::string& piece, float seconds) {
+    const int line = ConnectTo(port);
+    const auto refuses = [line](std::string_view text) {
+        return send(line, text.data(), text.size(), MSG_NOSIGNAL) < 0;
+    };
+    const bool hungUp = !refuses("GET /data HTTP/1.1\r\nX: ") && PollUntil([&] { return refuses(piece); }, [] {}, seconds);
+    close(line);
+    return hungUp;
 }
 
 TEST_F(Cloud, AnAcknowledgedUploadSurvivesAKilledServerAndReachesAnotherDevice) {
@@ -112,6 +127,12 @@ TEST_F(Cloud, MalformedAndUnboundedRequestsAreRefusedWithoutHarm) {
     UseNewDevice(server.Address());
     EXPECT_TRUE(Register().Succeeded());
     EXPECT_EQ(server.Output().find(kPassword), std::string::npos);
+}
+
+TEST_F(Cloud, ARequestThatNeverEndsIsCutOffBySizeOrByTime) {
+    const ServerProcess server;
+    EXPECT_TRUE(HangsUpOnEndlessHeader(server.Port(), std::string(65'536, 'x'), 3));
+    EXPECT_TRUE(HangsUpOnEndlessHeader(server.Port(), "x", 20));
 }
 
 // 0.0.0.0 leads to this machine but is no loopback address, so the client treats it as it would a distant host.

@@ -2,23 +2,19 @@
 #include <cstdlib>
 #include <optional>
 
-#include "game/core/cloud/cloud_copy.h"
+#include "game/core/cloud/cloud_format.h"
 
 namespace Tavrisk {
 namespace {
 
-constexpr int kUnwritten = CloudGroup::kNeverWritten;
-
-/// Every kind of field and group that the game's format has, in a copy short enough for mutations to keep it sound.
-const CloudFormat kFormat{{.fields = {{"money", 0}, {"level", 0.0f, false}, {"posters", std::string(), false}}},
-                          {.fields = {{"unlocked", 0}, {"sword", std::string()}, {"speed", 0, false}}, .leading = 1},
-                          {.fields = {{"completed", kUnwritten}, {"locked", kUnwritten}, {"goal", 0}}, .leading = 2},
-                          {.fields = {{"world2", kUnwritten}}, .leading = 1, .endsWhenAbsent = true},
-                          {.fields = {{"world3", kUnwritten}}, .leading = 1, .endsWhenAbsent = true}};
+const CloudFormat& Format() {
+    static const CloudFormat format = ProgressFormat();
+    return format;
+}
 
 std::optional<Preferences::Values> Read(std::string_view text) {
     try {
-        return CloudCopy(text).Read(kFormat);
+        return CloudCopy(text).Read(Format());
     } catch (const BadCloudCopy&) {
         return std::nullopt;
     }
@@ -28,9 +24,9 @@ std::optional<Preferences::Values> Read(std::string_view text) {
 void CheckRoundTrip(std::string_view text) {
     const auto accepted = Read(text);
     if (!accepted) return;
-    const std::string uploaded = CloudCopy::Write(kFormat, *accepted);
+    const std::string uploaded = CloudCopy::Write(Format(), *accepted);
     const auto again = Read(uploaded);
-    if (!again || CloudCopy::Write(kFormat, *again) != uploaded) std::abort();
+    if (!again || CloudCopy::Write(Format(), *again) != uploaded) std::abort();
 }
 
 }  // namespace

@@ -115,8 +115,10 @@ std::string MonkeyReport::ToJsonLine() const {
 
 MonkeyReport RunMonkey(const PlaytestOptions& options, int frames) {
     Playthrough game(options);
-    // It may well fill in the account form, and no server answers it.
-    game.ExpectError("The server cannot be reached");
+    // The game answers these two doings of a player with an error line: sending the account form with no server to
+    // answer it, and emptying the name field. With a server, not reaching it is a real finding.
+    if (options.server.empty()) game.ExpectError("The server cannot be reached");
+    game.ExpectError("Player Name is null or empty");
     Monkey monkey(game.GetEngine(), options.seed);
     std::set<std::string> scenes{game.GetEngine().SceneName()};
     for (int frame = 0; frame < frames; ++frame) {

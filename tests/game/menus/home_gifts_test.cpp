@@ -104,6 +104,14 @@ TEST_F(HomeGiftsTest, ARatingIsAskedOnEveryFourthVisitUntilAnswered) {
     EXPECT_FALSE(Shows("Community")) << "it has no address";
 }
 
+TEST_F(HomeGiftsTest, NoRatingIsAskedWithoutAStorePage) {
+    Boot("WorldChooser");
+    for (int visit = 1; visit <= 5; ++visit) {
+        Open("Home");
+        EXPECT_FALSE(Shows("Rating")) << visit;
+    }
+}
+
 TEST_F(HomeGiftsTest, NewsIsForOlderSavesAndGoesOnceRead) {
     Data().isTutorialCompleted = true;
     DataManager::SaveData();

@@ -106,6 +106,38 @@ TEST_F(CloudSave, AnOlderOrBrokenCopyChangesNothing) {
     }
 }
 
+TEST_F(CloudSave, AtBootOnlyASoundNewerCopyOnTheServerReplacesTheSave) {
+    ExpectError("The cloud copy was not applied");
+    const ServerProcess server;
+    const auto finish = [this] { ASSERT_TRUE(PollUntil([] { return !CloudClient::Current().IsBusy(); }, [this] { Step(); })); };
+    const std::pair<std::string, bool> cases[] = {{Replaced(copy, Item("VERSION", "5"), Item("VERSION", "3")), false},
+                                                  {copy.substr(0, copy.size() / 2), false},
+                                                  {Replaced(copy, Item("money", "900"), Item("money", "lots")), false},
+                                                  {copy, true}};
+    int accounts = 0;
+    for (const auto& [document, applies] : cases) {
+        const std::string email = fmt::format("wren{}@example.org", ++accounts);
+        Restart({.server = server.Address()});
+        CloudClient::Current().titleId = "game";
+        CloudClient::Current().Register(email, "hazelnut", "Wren", {});
+        finish();
+        CloudClient::Current().UpdateUserData({{"serialized", document}}, [](const CloudAnswer& answer) { EXPECT_TRUE(answer.Succeeded()); });
+        finish();
+
+        DataManager::Initialize();
+        DataManager::Statics().money = 7;
+        DataManager::SaveData();
+        Store().SetInt("VERSION", 4);
+        Store().SetString("EMAIL", email);
+        PerEngine<ProtectedStorage>().Set("PWD", "hazelnut");
+        const Preferences::Values before = Store().All();
+        Spawn(R"({"CloudSaveController": {}})");
+        ASSERT_TRUE(PollUntil([] { return CloudSaveController::Statics().alreadyLoaded; }, [this] { Step(); }));
+        EXPECT_EQ(Store().All() != before, applies) << document;
+        EXPECT_EQ(DataManager::Statics().money, applies ? 900 : 7);
+    }
+}
+
 TEST_F(CloudSave, NothingIsUploadedOverACopyThatCouldNotBeDownloaded) {
     CloudSaveController::SetConnected("account");
     CloudSaveController::LoadData();

@@ -28,7 +28,9 @@ void RatePopup::Describe(Type<RatePopup>& type) {
 void RatePopup::OnStart() {
     DataManager::LoadRatingState();
     DataManager::Shared& data = DataManager::Statics();
-    if (!data.ratingPopupShowed && data.homeLaunchCount > kQuietLaunches) return popup->SetActive(true);
+    // Without a store page there is nowhere to give a rating, and the prompt waits for one.
+    const bool canRate = !PerEngine<Settings>().Get(SettingOf(UrlManager::UrlType::STORE)).empty();
+    if (canRate && !data.ratingPopupShowed && data.homeLaunchCount > kQuietLaunches) return popup->SetActive(true);
     ++data.homeLaunchCount;
     SaveAndHide();
 }

@@ -6,6 +6,7 @@
 #include "engine/ui/controls.h"
 #include "game/meta/showcase/catalogue.h"
 #include "game/meta/showcase/desktop_controls.h"
+#include "game/meta/showcase/showcase_names.h"
 
 namespace Tavrisk {
 namespace {
@@ -18,6 +19,7 @@ void OptionsHolder::Describe(Type<OptionsHolder>& type) {
 }
 
 void OptionsHolder::Offer(std::vector<std::string> names, int selected, std::function<void(int)> apply) {
+    for (std::string& name : names) name = ShowcaseName(name);
     assetList->options = std::move(names);
     assetList->SetValue(selected);
     assetList->onValueChanged.Add(this, [this, apply = std::move(apply)](int choice) {
@@ -49,7 +51,7 @@ void GenerateGUI::OnStart() {
 
 Ref<Object> GenerateGUI::AddContainer(Ref<Object> column, const std::string& label) const {
     const Ref<Object> container = Instantiate(assetHolder, {.parent = column, .name = label});
-    if (const Ref<Text> text = container->GetBelow<Text>()) text->SetText(label);
+    if (const Ref<Text> text = container->GetBelow<Text>()) text->SetText(ShowcaseName(label));
     return container;
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/ui/graphics.h"
+#include "game/meta/showcase/showcase_names.h"
 
 namespace Tavrisk {
 namespace {
@@ -106,7 +107,7 @@ void hatNameScript::Describe(Type<hatNameScript>& type) { type.Fields<&hatNameSc
 void hatNameScript::OnFrame() {
     if (!dummy->hat) return;
     const std::string& name = dummy->hat->Name();
-    Get<Text>()->SetText(name.size() > kSuffixLength ? name.substr(0, name.size() - kSuffixLength) : name);
+    Get<Text>()->SetText(ShowcaseName(name.size() > kSuffixLength ? name.substr(0, name.size() - kSuffixLength) : name));
 }
 
 }  // namespace Tavrisk

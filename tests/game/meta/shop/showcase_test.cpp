@@ -3,6 +3,7 @@
 #include "engine/render/model.h"
 #include "engine/ui/controls.h"
 #include "game/meta/showcase/mannequin.h"
+#include "services/localization.h"
 #include "shop_fixture.h"
 
 namespace Tavrisk {
@@ -49,6 +50,67 @@ TEST_F(ShowcaseTest, TheMannequinWalksItsFiftyHats) {
     dummy->hat->SetName("Fez");
     Step();
     EXPECT_EQ(TextOf("HatName"), "Fez");
+}
+
+TEST_F(ShowcaseTest, NamesAreInThePlayersLanguage) {
+    PerEngine<Localization>().Select(1);
+    Open("Configurator");
+    EXPECT_EQ(TextOf("Neck/Heading"), "Cou");
+    EXPECT_EQ(TextOf("Neck/Caption"), "Tour de cou");
+    Open("HatShowcase");
+    Step(2);
+    EXPECT_EQ(TextOf("HatName"), "Haut-de-forme classique");
+}
+
+TEST_F(ShowcaseTest, TheMouseTurnsTheCharacterAndMovesTheCamera) {
+    Open("Configurator");
+    const Ref<Object> base = FindObject("Base");
+    const Ref<Object> camera = FindObject("Camera");
+    const auto drag = [&](MouseButton button, Vec2 by) {
+        const Vec2 middle = engine->device.screenSize / 2.0f;
+        InputFeed::MouseMove(middle);
+        Step(2);
+        InputFeed::Mouse(button, true, middle);
+        Step();
+        InputFeed::MouseMove(middle + by);
+        Step();
+        InputFeed::Mouse(button, false, middle + by);
+        Step();
+    };
+    drag(MouseButton::Left, {60, 40});
+    EXPECT_NEAR(ToEuler(base->Rotation()).y, 150, 0.1);
+    drag(MouseButton::Middle, {60, 40});
+    EXPECT_NEAR(ToEuler(base->Rotation()).y, 150, 0.1);
+    EXPECT_NEAR(ToEuler(camera->Rotation()).x, 3, 0.1);
+
+    const float depth = camera->Position().z;
+    InputFeed::Wheel(3);
+    Step(2);
+    EXPECT_NEAR(camera->Position().z, depth - 0.3f, 1e-3);
+}
+
+TEST_F(ShowcaseTest, KeysMoveTheBalloonAndAHeldButtonTurnsTheMannequin) {
+    Open("HatShowcase");
+    const Ref<Object> balloon = FindObject("Balloon");
+    const auto hold = [&](const char* key, int frames) {
+        InputFeed::Key(key, true);
+        Step(frames);
+        InputFeed::Key(key, false);
+        Step(30);
+    };
+    for (const auto& [key, x] : {std::pair{"a", -10}, {"d", 10}}) {
+        hold(key, 1);
+        EXPECT_NEAR(balloon->Position().x, x, 1e-3) << key;
+    }
+    hold("q", 12);
+    hold("e", 4);
+    EXPECT_NEAR(ToEuler(balloon->Rotation()).z, 20, 0.1);
+    hold("e", 8);
+    hold("z", 400);
+    EXPECT_NEAR(ToEuler(balloon->Rotation()).y, 181, 0.1);
+
+    TouchDriver(*engine).Hold(*TouchDriver::PointOf(*FindObject("TurnLeft")), 0.5f);
+    EXPECT_NEAR(ToEuler(FindObject("Mannequin")->Rotation()).y, 240, 5);
 }
 
 TEST_F(ShowcaseTest, MouseLookKeepsItsPitchAndStopsAtItsLimit) {

@@ -1,0 +1,144 @@
+#include "server/bounded_http.h"
+
+#include <httplib.h>
+#include <poll.h>
+
+#include <array>
+#include <span>
+
+#include "server/account_server.h"
+
+namespace Tavrisk::Server {
+namespace {
+
+using Stopwatch = std::chrono::steady_clock;
+constexpr std::size_t kBufferBytes = 4096;
+
+/// An accepted socket, plain or under TLS, that fails once it is out of bounds. It closes the socket.
+class Connection : public httplib::Stream {
+public:
+    Connection(socket_t accepted, SSL_CTX* context, ConnectionBounds bounds)
+        : line(accepted), tls(context ? SSL_new(context) : nullptr, SSL_free), bounds(bounds) {
+        fcntl(line, F_SETFL, fcntl(line, F_GETFL) | O_NONBLOCK);
+        if (context && (!tls || SSL_set_fd(tls.get(), line) != 1)) failed = true;
+        // The first read shakes hands.
+        if (tls) SSL_set_accept_state(tls.get());
+    }
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    ~Connection() override {
+        if (tls && !failed) SSL_shutdown(tls.get());
+        close(line);
+    }
+
+    bool is_readable() const override { return !failed; }
+    bool is_writable() const override { return !failed; }
+    socket_t socket() const override { return line; }
+    void get_remote_ip_and_port(std::string& ip, int& port) const override { NameEnd(getpeername, ip, port); }
+    void get_local_ip_and_port(std::string& ip, int& port) const override { NameEnd(getsockname, ip, port); }
+
+    ssize_t read(char* into, std::size_t size) override {
+        if (unread.empty() && !Refill()) return -1;
+        const std::size_t count = std::min(size, unread.size());
+        std::ranges::copy(unread.first(count), into);
+        unread = unread.subspan(count);
+        return static_cast<ssize_t>(count);
+    }
+
+    ssize_t write(const char* from, std::size_t size) override {
+        // Hashing a password has taken time that was not the peer's.
+        if (!std::exchange(answering, true)) deadline = Stopwatch::now() + bounds.time;
+        return Transfer(POLLOUT, [&] {
+            return tls ? SSL_write(tls.get(), from, static_cast<int>(size)) : send(line, from, size, MSG_NOSIGNAL);
+        });
+    }
+
+private:
+    bool Refill() {
+        const ssize_t count = Transfer(POLLIN, [this] {
+            return tls ? SSL_read(tls.get(), buffer.data(), kBufferBytes) : recv(line, buffer.data(), kBufferBytes, 0);
+        });
+        if (count <= 0) return false;
+        unread = std::span(buffer).first(static_cast<std::size_t>(count));
+        received += unread.size();
+        failed = received > bounds.bytes;
+        return !failed;
+    }
+
+    /// Repeats `attempt` until it moves some bytes; -1 when it fails or the time is up.
+    ssize_t Transfer(short direction, const std::function<ssize_t()>& attempt) {
+        while (!failed) {
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Stopwatch::now());
+            if (left.count() <= 0) break;
+            ERR_clear_error();
+            const ssize_t moved = attempt();
+            if (moved > 0) return moved;
+            pollfd wait{line, AwaitedAfter(moved, direction), 0};
+            if (wait.events == 0) break;
+            poll(&wait, 1, static_cast<int>(left.count()));
+        }
+        failed = true;
+        return -1;
+    }
+
+    /// What must happen before an attempt that gave `result` can succeed; 0 when it never will.
+    short AwaitedAfter(ssize_t result, short direction) const {
+        if (!tls) return result < 0 && (errno == EAGAIN || errno == EINTR) ? direction : short{0};
+        const int reason = SSL_get_error(tls.get(), static_cast<int>(result));
+        if (reason == SSL_ERROR_WANT_READ) return POLLIN;
+        return reason == SSL_ERROR_WANT_WRITE ? POLLOUT : 0;
+    }
+
+    void NameEnd(int (*query)(int, sockaddr*, socklen_t*), std::string& ip, int& port) const {
+        sockaddr_in address{};
+        socklen_t length = sizeof address;
+        std::array<char, INET_ADDRSTRLEN> text{};
+        query(line, reinterpret_cast<sockaddr*>(&address), &length);
+        inet_ntop(AF_INET, &address.sin_addr, text.data(), text.size());
+        ip = text.data();
+        port = ntohs(address.sin_port);
+    }
+
+    socket_t line;
+    std::unique_ptr<SSL, void (*)(SSL*)> tls;
+    ConnectionBounds bounds;
+    Stopwatch::time_point deadline = Stopwatch::now() + bounds.time;
+    std::array<char, kBufferBytes> buffer{};
+    std::span<const char> unread;
+    std::size_t received = 0;
+    bool answering = false;
+    bool failed = false;
+};
+
+/// The library's plain or TLS server, reading and writing through a `Connection`.
+template <class Base>
+class BoundedServer : public Base {
+public:
+    explicit BoundedServer(ConnectionBounds bounds, const auto&... files) : Base(files.c_str()...), bounds(bounds) {}
+
+private:
+    bool process_and_close_socket(socket_t accepted) override {
+        SSL_CTX* context = nullptr;
+        if constexpr (std::is_same_v<Base, httplib::SSLServer>) context = this->ssl_context();
+        Connection connection(accepted, context, bounds);
+        bool closed = false;
+        // A list of ranges would have the answer built many times over.
+        const auto dropRanges = [](httplib::Request& request) { request.ranges.clear(); };
+        return this->process_request(connection, /*close_connection=*/true, closed, dropRanges);
+    }
+
+    ConnectionBounds bounds;
+};
+
+}  // namespace
+
+std::unique_ptr<httplib::Server> MakeBoundedServer(const Certificate& certificate, ConnectionBounds bounds) {
+    if (certificate.chainFile.empty()) return std::make_unique<BoundedServer<httplib::Server>>(bounds);
+    auto server =
+        std::make_unique<BoundedServer<httplib::SSLServer>>(bounds, certificate.chainFile, certificate.keyFile);
+    if (!server->is_valid()) throw std::runtime_error("cannot use the certificate " + certificate.chainFile);
+    return server;
+}
+
+}  // namespace Tavrisk::Server
