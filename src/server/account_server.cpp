@@ -92,7 +92,8 @@ void AddRoutes(httplib::Server& http, Accounts& accounts) {
 
 }  // namespace
 
-AccountServer::AccountServer(Accounts& accounts, const Certificate& certificate) : http(MakeBoundedServer(certificate, kBounds)) {
+AccountServer::AccountServer(Accounts& accounts, const Certificate& certificate)
+    : http(MakeBoundedServer(certificate, kBounds)) {
     http->new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
     http->set_payload_max_length(kMaxBodyBytes).set_pre_routing_handler(RefuseUnboundedBodies);
     // The default would let a second server share the port unnoticed.

@@ -67,7 +67,8 @@ bool HangsUpOnEndlessHeader(int port, const std::string& piece, float seconds) {
     const auto refuses = [line](std::string_view text) {
         return send(line, text.data(), text.size(), MSG_NOSIGNAL) < 0;
     };
-    const bool hungUp = !refuses("GET /data HTTP/1.1\r\nX: ") && PollUntil([&] { return refuses(piece); }, [] {}, seconds);
+    const bool hungUp =
+        !refuses("GET /data HTTP/1.1\r\nX: ") && PollUntil([&] { return refuses(piece); }, [] {}, seconds);
     close(line);
     return hungUp;
 }
@@ -119,6 +120,7 @@ TEST_F(Cloud, MalformedAndUnboundedRequestsAreRefusedWithoutHarm) {
         {post(std::string(300'000, ' ')), "413"},
         {"POST /data HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n", "400"},
         {"GET /data HTTP/1.1\r\n\r\n", "401"},
+        {"GET /data HTTP/1.1\r\nRange: bytes=9000-9999,0-\r\n\r\n", "401"},  // Ranges are not served.
     };
     for (const auto& [request, status] : cases) {
         EXPECT_EQ(RawAnswer(server.Port(), request), "HTTP/1.1 " + status) << request.substr(0, 80);

@@ -109,7 +109,9 @@ TEST_F(CloudSave, AnOlderOrBrokenCopyChangesNothing) {
 TEST_F(CloudSave, AtBootOnlyASoundNewerCopyOnTheServerReplacesTheSave) {
     ExpectError("The cloud copy was not applied");
     const ServerProcess server;
-    const auto finish = [this] { ASSERT_TRUE(PollUntil([] { return !CloudClient::Current().IsBusy(); }, [this] { Step(); })); };
+    const auto finish = [this] {
+        ASSERT_TRUE(PollUntil([] { return !CloudClient::Current().IsBusy(); }, [this] { Step(); }));
+    };
     const std::pair<std::string, bool> cases[] = {{Replaced(copy, Item("VERSION", "5"), Item("VERSION", "3")), false},
                                                   {copy.substr(0, copy.size() / 2), false},
                                                   {Replaced(copy, Item("money", "900"), Item("money", "lots")), false},
@@ -121,7 +123,8 @@ TEST_F(CloudSave, AtBootOnlyASoundNewerCopyOnTheServerReplacesTheSave) {
         CloudClient::Current().titleId = "game";
         CloudClient::Current().Register(email, "hazelnut", "Wren", {});
         finish();
-        CloudClient::Current().UpdateUserData({{"serialized", document}}, [](const CloudAnswer& answer) { EXPECT_TRUE(answer.Succeeded()); });
+        CloudClient::Current().UpdateUserData({{"serialized", document}},
+                                              [](const CloudAnswer& answer) { EXPECT_TRUE(answer.Succeeded()); });
         finish();
 
         DataManager::Initialize();

@@ -107,7 +107,8 @@ void hatNameScript::Describe(Type<hatNameScript>& type) { type.Fields<&hatNameSc
 void hatNameScript::OnFrame() {
     if (!dummy->hat) return;
     const std::string& name = dummy->hat->Name();
-    Get<Text>()->SetText(ShowcaseName(name.size() > kSuffixLength ? name.substr(0, name.size() - kSuffixLength) : name));
+    Get<Text>()->SetText(
+        ShowcaseName(name.size() > kSuffixLength ? name.substr(0, name.size() - kSuffixLength) : name));
 }
 
 }  // namespace Tavrisk
