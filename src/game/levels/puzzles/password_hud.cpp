@@ -135,6 +135,7 @@ void PasswordHUD::Judge() {
 
 bool PasswordHUD::IsTraceRight() const {
     std::vector<std::string> trace;
+    trace.reserve(visitedDots.size());
     for (const Ref<Dot>& dot : visitedDots) trace.push_back(dot->Self().Name());
     const std::vector<std::string> pattern = Split(passwordStr);
     return trace == pattern || std::equal(trace.rbegin(), trace.rend(), pattern.begin(), pattern.end());
