@@ -54,10 +54,14 @@ bool Eventually(const std::function<bool()>& holds) {
 
 class WindowTest : public EngineTest {
 protected:
+    // The graphics driver is unloaded before the leak check, which then takes what its globals held for lost.
+    WindowTest() { std::ofstream(folder.Path() + "/leaks") << "leak:<unknown module>\n"; }
+
     /// The real game, kept away from the desktop, sound and files of whoever runs the tests.
     std::string Game(const std::string& display, const std::string& arguments) const {
         return fmt::format(
             "env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR DBUS_SESSION_BUS_ADDRESS=disabled: "
+            "LSAN_OPTIONS=suppressions={1}/leaks "
             "DISPLAY={0} SDL_AUDIODRIVER=dummy XDG_CONFIG_HOME={1} '{2}/tavrisk' --data-dir {1} {3} 2>{1}/log",
             display, folder.Path(), std::filesystem::read_symlink("/proc/self/exe").parent_path().string(), arguments);
     }
@@ -96,7 +100,7 @@ TEST_F(WindowTest, AClickOnAButtonOpensItsDialogAndTheGameQuitsCleanly) {
     EXPECT_LT(GreenAt(button), 100);
     EXPECT_GT(GreenAt(kScreen / 2 + glm::ivec2(0, 20)), 150) << "the dialog's panel";
 
-    EXPECT_EQ(game.Stop(), 0);
+    EXPECT_EQ(game.Stop(), 0) << ReadFile(folder.Path() + "/log");
     EXPECT_EQ(ReadFile(folder.Path() + "/log").find("error"), std::string::npos) << ReadFile(folder.Path() + "/log");
 }
 

@@ -2,81 +2,98 @@
 
 #include <set>
 
-#include "engine/input/input.h"
-#include "engine/input/touch_driver.h"
-#include "engine/ui/controls.h"
+#include "game/core/health.h"
+#include "game/core/hud_manager.h"
+#include "game/levels/level_manager.h"
+#include "playtest/autopilot/pilot.h"
+#include "playtest/autopilot/shopping.h"
+#include "playtest/stray_fingers.h"
 
 namespace Tavrisk {
 namespace {
 
-constexpr std::size_t kMostFingers = 3;
-constexpr float kTouchChance = 0.12f;  // a frame
-constexpr float kAimChance = 0.4f;
-constexpr float kTypeChance = 0.1f;
-constexpr const char* kTypedPieces[] = {"a", "Z", "7", " ", "@", ".", "é", "<color=", "\b", "\xff"};
-
-/// A way to touch: how long the finger stays at most, and how far it travels at most, in viewport fractions.
-struct Manner {
+/// A stretch of one behaviour: how many frames it lasts at most, and the chance that a stray finger lands in each.
+struct Spell {
     int frames;
-    float travel;
+    float touchChance;
 };
-constexpr Manner kManners[] = {{4, 0}, {4, 0}, {8, 0}, {15, 0.5f}, {120, 0}, {150, 0.2f}};
+constexpr Spell kSteering{1500, 0.01f};
+constexpr Spell kFlailing{240, 0.12f};
 
-/// Fingers with no plan, drawn from a stream of their own so that the game's randomness is left alone.
+/// The fighter can be played: it is alive in a level that is not paused.
+bool IsPlaying() {
+    return HUDManager::Find() && !HUDManager::Statics().gamePaused && Pilot::Fighter() && Pilot::Fighter()->IsAlive();
+}
+
+/// Takes turns at flailing and, in a level, at steering on as the autopilot does while stray fingers get in its way.
 class Monkey {
 public:
-    Monkey(Engine& engine, std::uint64_t seed) : driver(engine), random(~seed) {}
+    Monkey(Playthrough& game, std::uint64_t seed, int frames)
+        : game(game), pilot(game), random(~seed), fingers(game.GetEngine(), random), framesLeft(frames) {}
 
-    void Act() {
-        for (Stroke& stroke : strokes) Continue(stroke);
-        std::erase_if(strokes, [](const Stroke& stroke) { return stroke.age > stroke.frames; });
-        if (strokes.size() < kMostFingers && random.Unit() < kTouchChance) Begin();
-        if (TextInput::Focused() && random.Unit() < kTypeChance) InputFeed::Text(Pick(kTypedPieces));
+    void Run() {
+        while (framesLeft > 0) {
+            Flail();
+            if (framesLeft > 0 && IsPlaying()) Steer();
+        }
     }
+
+    std::set<std::string> scenes{Engine::Current().SceneName()};
+    int framesPlayed = 0;
 
 private:
-    struct Stroke {
-        int finger;
-        Vec2 from;
-        Vec2 to;
-        int frames;
-        int age = 0;
-    };
-
-    template <class List>
-    std::ranges::range_value_t<List> Pick(const List& list) {
-        return list[random.Range(0, static_cast<int>(std::size(list)))];
+    void Flail() {
+        Begin(kFlailing);
+        do {
+            game.Step();
+        } while (GoesOn());
     }
 
-    /// Blind touches would seldom find a menu's few buttons, so some are aimed.
-    Vec2 ChoosePoint() {
-        std::vector<Vec2> points;
-        if (random.Unit() < kAimChance) {
-            for (const Ref<Control>& control : FindAll<Control>()) {
-                const bool open = control->IsUsable() && TouchDriver::CanReach(control->Self());
-                if (open) points.push_back(TouchDriver::PointOf(control->Self()).value_or(Vec2(0)));
-            }
+    void Steer() {
+        Begin(kSteering);
+        try {
+            pilot.PlayUntil([this] { return !GoesOn() || !IsPlaying(); }, kSteering.frames * Engine::kFrameTime + 1);
+        } catch (const PlaytestFailure& failure) {
+            // With fingers in its way the pilot proves nothing about the level by getting stuck.
+            LogInfo("The monkey is {}", failure.what());
+            pilot.touch.ReleaseAll();
         }
-        return points.empty() ? Vec2{random.Unit(), random.Unit()} : Pick(points);
     }
 
-    void Begin() {
-        const Manner manner = Pick(kManners);
-        const Vec2 from = ChoosePoint();
-        const Vec2 to = glm::clamp(from + random.InCircle() * manner.travel, 0.0f, 1.0f);
-        strokes.push_back({driver.Press(from), from, to, random.Range(1, manner.frames + 1)});
+    void Begin(Spell spell) {
+        spellLeft = random.Range(1, spell.frames + 1);
+        touchChance = spell.touchChance;
     }
 
-    void Continue(Stroke& stroke) {
-        if (++stroke.age > stroke.frames) return driver.Release(stroke.finger);
-        const float progress = static_cast<float>(stroke.age) / static_cast<float>(stroke.frames);
-        driver.Move(stroke.finger, Lerp(stroke.from, stroke.to, progress));
+    /// Counts the frame just run and sets the fingers for the next; false when the spell is over.
+    bool GoesOn() {
+        scenes.insert(game.GetEngine().SceneName());
+        const bool playing = IsPlaying();
+        framesPlayed += playing ? 1 : 0;
+        fingers.Act(touchChance, playing);
+        return --framesLeft > 0 && --spellLeft > 0;
     }
 
-    TouchDriver driver;
+    Playthrough& game;
+    Pilot pilot;
+    /// A stream of its own, so that the game's randomness is left alone.
     RandomSource random;
-    std::vector<Stroke> strokes;
+    StrayFingers fingers;
+    int framesLeft;
+    int spellLeft = 0;
+    float touchChance = 0;
 };
+
+/// A story level is begun as a player would come to it: with starting gear, the monkey would not pass its first battle.
+void ArriveEquipped(Playthrough& game, const std::string& scene) {
+    LevelManager::InitLevels();
+    for (LevelId id = kFirstLevel; const std::shared_ptr<Level> level = LevelManager::FindLevel(id); id = id.Next()) {
+        if (level->sceneName != scene || level->comingSoon) continue;
+        EquipForLevel(id);
+        game.Restart(scene);
+        return LevelManager::SetCurrentLevel(id);
+    }
+}
 
 /// An FNV-1a hash of every object's pose and described fields.
 class Digest {
@@ -119,15 +136,15 @@ MonkeyReport RunMonkey(const PlaytestOptions& options, int frames) {
     // answer it, and emptying the name field. With a server, not reaching it is a real finding.
     if (options.server.empty()) game.ExpectError("The server cannot be reached");
     game.ExpectError("Player Name is null or empty");
-    Monkey monkey(game.GetEngine(), options.seed);
-    std::set<std::string> scenes{game.GetEngine().SceneName()};
-    for (int frame = 0; frame < frames; ++frame) {
-        monkey.Act();
-        game.Step();
-        scenes.insert(game.GetEngine().SceneName());
-    }
-    const std::string digest = DigestOf(game.GetEngine());
-    return {frames, static_cast<int>(scenes.size()), game.Errors(), digest};
+    if (!options.scene.empty()) ArriveEquipped(game, options.scene);
+    Monkey monkey(game, options.seed, frames);
+    monkey.Run();
+    LogInfo("The monkey played for {} frames, and saw {}", monkey.framesPlayed, fmt::join(monkey.scenes, ", "));
+    return {.frames = frames,
+            .framesPlayed = monkey.framesPlayed,
+            .scenes = static_cast<int>(monkey.scenes.size()),
+            .errors = game.Errors(),
+            .digest = DigestOf(game.GetEngine())};
 }
 
 }  // namespace Tavrisk

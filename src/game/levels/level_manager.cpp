@@ -42,10 +42,11 @@ void ResetTallies(LevelManager::Shared& run) {
     run.killedAllEnemies = true;
 }
 
-/// A cinematic or a dialog that a scene change cut short would block the next scene for good.
-void ForgetCutScenes() {
+/// A cinematic, a dialog or a mecha ride that a scene change cut short would hide the next scene's controls for good.
+void ForgetInterrupted() {
     CameraFollow::Statics().playingCinematic = false;
     DialogAI::Statics().playingDialog = false;
+    Mecha_Interactible::Statics() = {};
 }
 
 void LoadThroughTransition(const std::string& name) {
@@ -78,7 +79,7 @@ void LevelManager::Describe(Type<LevelManager>& type) {
         .Operation<static_cast<void (T::*)()>(&T::ShowLevelName)>("ShowLevelName");
 }
 
-void LevelManager::OnCreate() { ForgetCutScenes(); }
+void LevelManager::OnCreate() { ForgetInterrupted(); }
 
 void LevelManager::OnStart() {
     if (tobrekDialog && tobrekDialog->openOnLaunch)
@@ -141,11 +142,9 @@ void LevelManager::ResetLevelInfo() {
     ResetTallies(Statics());
     ScoreManager::Statics().score = 0;
     Checkpoint::Reset();
-    ForgetCutScenes();
+    ForgetInterrupted();
     BattleManager::Statics().battleInProgress = false;
     BattleManager::Statics().currentBattleManager = nullptr;
-    Mecha_Interactible::Statics().mechaPiloting = false;
-    Mecha_Interactible::Statics().mechaPilotingStatic = false;
     E_Projectile::Statics().bulletsFired.clear();
     PlayerInventory::ClearBonusItems();
 }

@@ -78,7 +78,7 @@ void RideElevator(Pilot& pilot, Elevator& lift) {
     const float farFloor = (lift.startOnTop ? lift.bottomTransform : lift.topTransform)->Position().y;
     const auto arrived = [&] { return std::abs(Pilot::Position().y - farFloor) < 0.5f; };
     pilot.Insist("an elevator", arrived, [&] {
-        Use(pilot, button, *button.GetStartObj(), [&] { return lift.isOn; });
+        if (!lift.isOn) Use(pilot, button, *button.GetStartObj(), [&] { return lift.isOn; });
         (void)pilot.WaitUntil([&] { return !lift.isOn; }, kLongestMove);
     });
 }

@@ -81,9 +81,12 @@ void Pilot::PlayUntil(std::function<bool()> done, float seconds) {
 
 void Pilot::PlayScene() {
     Wait(0.2f);
-    for (const Ref<Object>& room : RootObjects()) {
+    std::vector<Ref<Object>> rooms = RootObjects();
+    if (currentRoom) rooms.erase(rooms.begin(), std::ranges::find(rooms, currentRoom));
+    for (const Ref<Object>& room : rooms) {
         const Ref<Object> exit = room ? ExitOf(*room) : nullptr;
         if (!exit) continue;
+        currentRoom = room;
         if (!WaitUntil([] { return bool(Fighter()); }, 60)) Stuck("there is no fighter");
         viewFrame = Clock::Frame() + kFramesBeforeView;
         RunTasks(*room);

@@ -20,7 +20,8 @@ public:
     explicit Pilot(Playthrough& game);
     ~Pilot();
 
-    /// Plays through any number of scenes until `done`, for at most `seconds`.
+    /// Plays through any number of scenes until `done`, which is asked once after each frame, for at most `seconds`.
+    /// A later call takes up the room that this one had come to.
     void PlayUntil(std::function<bool()> done, float seconds);
 
     /// Lets the reflexes act, then runs one frame.
@@ -64,6 +65,7 @@ private:
     void RunTasks(Object& room);
 
     Ref<Object> listener;
+    Ref<Object> currentRoom;
     std::function<bool()> isDone;
     std::int64_t lastFrame = 0;
     std::int64_t viewFrame = -1;
