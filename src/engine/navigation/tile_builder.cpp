@@ -124,6 +124,23 @@ std::optional<Aabb> FieldBounds(int x, int z, std::span<const Solid> solids) {
     return Aabb{corner + kUp * (std::floor(low) - 1), corner + Vec3(side, high + kSpare, side)};
 }
 
+/// Recast drops the vertices where two outlines meet on a tile's edge. When one of the two was too thin to keep, that
+/// vertex is a corner of the other, and without it the edge would leave the tile's side and become a wall.
+void KeepLoneEdgeVertices(rcContourSet& outlines) {
+    constexpr int kVertexSize = 4;
+    std::vector<int*> droppable;
+    for (const rcContour& outline : std::span(outlines.conts, outlines.nconts)) {
+        for (int index = 0; index < outline.nverts; ++index) {
+            int* const vertex = outline.verts + index * kVertexSize;
+            if (vertex[3] & RC_BORDER_VERTEX) droppable.push_back(vertex);
+        }
+    }
+    for (int* const vertex : droppable) {
+        const auto isSamePlace = [&](const int* other) { return other[0] == vertex[0] && other[2] == vertex[2]; };
+        if (std::ranges::count_if(droppable, isSamePlace) == 1) vertex[3] &= ~RC_BORDER_VERTEX;
+    }
+}
+
 bool BuildPolygons(const Aabb& bounds, std::span<const Solid> solids, rcPolyMesh& mesh) {
     rcContext context(false);
     rcHeightfield field;
@@ -136,11 +153,13 @@ bool BuildPolygons(const Aabb& bounds, std::span<const Solid> solids, rcPolyMesh
 
     rcCompactHeightfield ground;
     rcContourSet outlines;
-    return rcBuildCompactHeightfield(&context, kHeadroomCells, kStepCells, field, ground) &&
-           rcErodeWalkableArea(&context, kClearanceCells, ground) &&
-           rcBuildRegionsMonotone(&context, ground, kBorderCells, kSmallestIslandCells, 0) &&
-           rcBuildContours(&context, ground, kOutlineError, 0, outlines) &&
-           rcBuildPolyMesh(&context, outlines, DT_VERTS_PER_POLYGON, mesh);
+    const bool outlined = rcBuildCompactHeightfield(&context, kHeadroomCells, kStepCells, field, ground) &&
+                          rcErodeWalkableArea(&context, kClearanceCells, ground) &&
+                          rcBuildRegionsMonotone(&context, ground, kBorderCells, kSmallestIslandCells, 0) &&
+                          rcBuildContours(&context, ground, kOutlineError, 0, outlines);
+    if (!outlined) return false;
+    KeepLoneEdgeVertices(outlines);
+    return rcBuildPolyMesh(&context, outlines, DT_VERTS_PER_POLYGON, mesh);
 }
 
 /// Links in the parallel arrays that Detour takes.

@@ -51,6 +51,15 @@ TEST_F(NavigationTest, AWalkerPlansAgainWhenItsWayIsCutAndIsNotLeftInsideTheCut)
     EXPECT_NEAR(agent->Position().z, 8, 0.01f);
 }
 
+TEST_F(NavigationTest, ASliverOfFloorAtATilesEdgeLeavesNoUnseenWall) {
+    // The waist between the two isles lies just past x = 12.8, where two tiles meet.
+    const char* const isle = R"({"layer": "Floor", "CylinderCollider": {"height": 1, "center": [0, -0.5, 0]}})";
+    Spawn(isle, {11.4f, 0, 111})->Get<Collider>()->radius = 2.5f;
+    Spawn(isle, {14.8f, 0, 112.2f})->Get<Collider>()->radius = 3;
+    Wall({15.4f, 0, 113}, 1.4f, 1.4f);
+    EXPECT_TRUE(Navigation::IsStraightWalk({11.4f, 0, 111}, {15, 0, 111}));
+}
+
 TEST_F(NavigationTest, RolesDecideWhatIsGround) {
     Floor(kZero, 20, 20);
     Wall({5, 0, 5}, 6, 6);
