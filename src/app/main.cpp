@@ -1,4 +1,5 @@
 #include <chrono>
+#include <future>
 #include <thread>
 
 #include "app/options.h"
@@ -76,6 +77,9 @@ void Play(const AppOptions& options) {
     if (!options.scene.empty() && !Content::Shipped().HasScene(options.scene)) {
         throw std::runtime_error("there is no scene \"" + options.scene + "\"");
     }
+    // Neither needs the window, which is slow to open.
+    const auto content = std::async(std::launch::async, [] { Content::Shipped(); });
+    const auto images = std::async(std::launch::async, &Display::Prepare);
     App(options).Run();
 }
 

@@ -60,7 +60,8 @@ std::variant<AppOptions, int> ParseOptions(int argc, char** argv) {
     app.add_flag("--fullscreen", options.fullscreen, "Fills the screen");
     app.add_option("--seed", options.seed, "Seeds the random source")->type_name("N");
     app.footer(
-        "The mouse is a finger. WASD holds the joystick, the wheel pinches, Escape pauses and F11 fills the screen.");
+        "The mouse is a finger, and its wheel pinches. WASD or the arrows run, J strikes, K fires, L or Space dashes,\n"
+        "U and I play combos, O the super attack, and E leaves the mecha. Escape pauses and F11 fills the screen.");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {

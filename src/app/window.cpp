@@ -2,7 +2,7 @@
 
 #include <SDL.h>
 
-#include "engine/input/input.h"
+#include "engine/input/input_system.h"
 #include "engine/scene/engine.h"
 
 namespace Tavrisk {
@@ -13,10 +13,21 @@ constexpr glm::ivec2 kSmallestWindow{320, 180};
 [[noreturn]] void Fail(const char* what) { throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError())); }
 
 /// Letters go by their place on the keyboard, so that WASD is under the left hand on every layout.
-std::string KeyName(const SDL_Keysym& key) {
-    std::string name = key.scancode == SDL_SCANCODE_KP_ENTER ? "return" : SDL_GetScancodeName(key.scancode);
+std::string KeyName(SDL_Scancode place) {
+    std::string name = place == SDL_SCANCODE_KP_ENTER ? "return" : SDL_GetScancodeName(place);
     for (char& letter : name) letter = static_cast<char>(SDL_tolower(letter));
     return name;
+}
+
+/// Only Latin letters are taken over, since the fonts have no others.
+void ReadKeyLegends() {
+    std::map<std::string, std::string>& legends = PerEngine<InputSystem>().legends;
+    legends.clear();
+    for (int place = SDL_SCANCODE_A; place <= SDL_SCANCODE_Z; ++place) {
+        const auto scancode = static_cast<SDL_Scancode>(place);
+        const SDL_Keycode printed = SDL_GetKeyFromScancode(scancode);
+        if (printed > ' ' && printed <= '~') legends[KeyName(scancode)] = SDL_GetKeyName(printed);
+    }
 }
 
 }  // namespace
@@ -26,6 +37,8 @@ Window::Video::Video() {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // Without a driver, the older way to OpenGL on X ends the process before the game can say what is wrong.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     // Looking for a compositor that cannot be there would only print complaints of its own.
     if (!SDL_getenv("WAYLAND_DISPLAY") && !SDL_getenv("XDG_RUNTIME_DIR")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) Fail("there is no display");
@@ -50,7 +63,7 @@ Window::Window(glm::ivec2 size, bool fullscreen)
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     window.reset(SDL_CreateWindow("Tavrisk", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags));
-    if (!window) Fail("the window cannot be opened");
+    if (!window) Fail("a window with OpenGL ES 3.0 cannot be opened");
     context.reset(SDL_GL_CreateContext(window.get()));
     if (!context) Fail("OpenGL ES 3.0 is not available");
     SDL_SetWindowMinimumSize(window.get(), std::min(size.x, kSmallestWindow.x), std::min(size.y, kSmallestWindow.y));
@@ -75,12 +88,14 @@ void Window::PollEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) Handle(event);
     Engine::Current().device.screenSize = PixelSize();
+    if (std::exchange(layoutChanged, false)) ReadKeyLegends();
 }
 
 void Window::Handle(const SDL_Event& event) {
     switch (event.type) {
         case SDL_QUIT: return Engine::Current().RequestQuit();
         case SDL_WINDOWEVENT: return HandleWindow(event);
+        case SDL_KEYMAPCHANGED: layoutChanged = true; return;
         case SDL_TEXTINPUT: return InputFeed::Text(event.text.text);
         case SDL_MOUSEWHEEL: return InputFeed::Wheel(event.wheel.preciseY);
         case SDL_MOUSEMOTION: return InputFeed::MouseMove(ToPixels(event.motion.x, event.motion.y));
@@ -101,7 +116,7 @@ void Window::HandleKey(const SDL_Event& event) {
         const bool fullscreen = SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN;
         SDL_SetWindowFullscreen(window.get(), fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
     }
-    InputFeed::Key(KeyName(event.key.keysym), down);
+    InputFeed::Key(KeyName(event.key.keysym.scancode), down);
 }
 
 void Window::HandleMouse(const SDL_Event& event) {

@@ -42,6 +42,7 @@ private:
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
     std::unique_ptr<void, void (*)(void*)> context;
     bool minimised = false;
+    bool layoutChanged = true;
 };
 
 }  // namespace Tavrisk

@@ -17,20 +17,23 @@ namespace {
 
 constexpr int BUFFER_SAMPLES = 1024;
 constexpr float MASTER_GAIN = 0.8f;         // headroom for a busy fight
-constexpr float LONG_SOUND_SECONDS = 8;     // longer ones are synthesised in the background, and not kept
+constexpr float LONG_SOUND_SECONDS = 8;     // longer ones are not kept
 constexpr float FULL_VOLUME_SHARE = 0.45f;  // of a sound's range
+/// Most effects are synthesised within this; a richer one starts a frame late instead of holding up the picture.
+constexpr auto LONGEST_WAIT = std::chrono::milliseconds(2);
 
 using SharedSamples = std::shared_ptr<const Samples>;
 
 /// The samples of the sounds in use, synthesised when first needed.
 class SampleCache {
 public:
-    /// Null while a long sound is still being synthesised.
+    /// Null while the sound is still being synthesised.
     SharedSamples Find(const Sound& sound) {
         auto [entry, isNew] = entries.try_emplace(&sound);
         if (isNew) {
-            const auto policy = IsLong(sound) ? std::launch::async : std::launch::deferred;
-            entry->second = std::async(policy, [sound] { return std::make_shared<const Samples>(Synthesise(sound)); });
+            entry->second =
+                std::async(std::launch::async, [sound] { return std::make_shared<const Samples>(Synthesise(sound)); });
+            if (!IsLong(sound)) entry->second.wait_for(LONGEST_WAIT);
         }
         return IsBusy(entry->second) ? nullptr : entry->second.get();
     }

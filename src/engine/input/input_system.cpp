@@ -1,6 +1,7 @@
 #include "engine/input/input_system.h"
 
 #include <algorithm>
+#include <cctype>
 #include <utility>
 
 #include "engine/input/gestures.h"
@@ -31,6 +32,7 @@ void InputSystem::Switches::ReleaseAll() {
 void InputSystem::OnStage(Stage stage) {
     if (stage != Stage::Input) return;
     keys.Advance();
+    if (!keys.pressed.empty()) touchScreenInUse = false;
     typed = std::exchange(nextTyped, {});
     AdvanceMouse();
     AdvanceTouches();
@@ -41,6 +43,7 @@ void InputSystem::OnStage(Stage stage) {
 void InputSystem::QueueTouch(int fingerId, TouchPhase phase, Vec2 position) {
     Finger& finger = fingers[fingerId];
     if (phase == TouchPhase::Began) {
+        if (fingerId != InputFeed::kMouseFinger) touchScreenInUse = true;
         // The device lost this finger's lift.
         if (finger.position) finger.reports.push_back({TouchPhase::Cancelled, *finger.position});
         finger.reports.push_back({phase, position});
@@ -62,6 +65,13 @@ void InputSystem::CancelTouches() {
     for (auto& [id, finger] : fingers) {
         if (finger.position) QueueTouch(id, TouchPhase::Cancelled, *finger.position);
     }
+}
+
+std::string InputSystem::LegendOf(const std::string& key) const {
+    if (const auto found = legends.find(key); found != legends.end()) return found->second;
+    std::string legend = key;
+    if (!legend.empty()) legend.front() = static_cast<char>(std::toupper(legend.front()));
+    return legend;
 }
 
 void InputSystem::AdvanceMouse() {

@@ -28,6 +28,8 @@ public:
     void OnStage(Stage stage) override;
     void QueueTouch(int fingerId, TouchPhase phase, Vec2 position);
     void CancelTouches();
+    /// What is printed on a key.
+    std::string LegendOf(const std::string& key) const;
 
     Touches touches;
     Switches keys;
@@ -36,6 +38,10 @@ public:
     Vec2 mousePosition{0, 0};
     Vec2 mouseDelta{0, 0};
     float wheel = 0;
+    /// A real finger has landed since the last key was pressed.
+    bool touchScreenInUse = false;
+    /// What the keyboard's layout prints on the keys, by their names.
+    std::map<std::string, std::string> legends;
 
     // Reported since the last frame.
     std::string nextTyped;

@@ -80,6 +80,8 @@ Display::Display() : frugal(DrawsInSoftware()), parts(std::make_unique<Parts>())
 
 Display::~Display() = default;
 
+void Display::Prepare() { ScenePainter::PaintStockImages(); }
+
 DrawStatistics Display::Draw(unsigned framebuffer) {
     const glm::ivec2 size = glm::max(glm::ivec2(Engine::Current().device.screenSize), 1);
     PerEngine<RenderWorld>().drawn = true;

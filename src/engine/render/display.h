@@ -20,6 +20,9 @@ public:
     Display();
     ~Display();
 
+    /// Shortens the making of the first display. It needs no OpenGL and no engine, and may run on any thread.
+    static void Prepare();
+
     /// Fills `framebuffer`, which has a depth buffer and the engine's screen size.
     DrawStatistics Draw(unsigned framebuffer);
 

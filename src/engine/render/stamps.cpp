@@ -120,6 +120,7 @@ PixelImage PaintStampSheet() {
     constexpr int kSide = kColumns * kCellPixels;
     static_assert(static_cast<int>(Stamp::Solid) < kColumns * kColumns);
     std::vector<Color> pixels;
+    pixels.reserve(static_cast<size_t>(kSide) * kSide);
     for (int i = 0; i < kSide * kSide; ++i) {
         const glm::ivec2 pixel(i % kSide, i / kSide);
         const auto stamp = static_cast<Stamp>(pixel.x / kCellPixels + pixel.y / kCellPixels * kColumns);

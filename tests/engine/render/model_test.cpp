@@ -1,6 +1,7 @@
 #include "engine/render/model.h"
 
 #include "engine/render/mesh/mesh_builder.h"
+#include "engine/render/mesh/sieve.h"
 #include "support/engine_test.h"
 
 namespace Tavrisk {
@@ -30,6 +31,38 @@ float Volume(const Mesh& mesh) {
     for (size_t i = 0; i < indices.size(); i += 3)
         volume += glm::dot(corner(i), glm::cross(corner(i + 1), corner(i + 2))) / 6;
     return volume;
+}
+
+TEST_F(ModelTest, TheSieveKeepsWhatIsInViewAndFacesTheViewer) {
+    // Four boxes of twelve triangles at the origin, and four far to the right.
+    const std::string boxes = R"({"shape": "box", "round": 0, "repeat": {"count": 4}, "at": )";
+    const MeshSieve sieve(Build(boxes + "[0, 0, 0]}," + boxes + "[9, 0, 0]}", MeshDetail::Normal));
+    const Frustum aroundOrigin(Mat4(1));
+    const auto trianglesPerBox = [&](std::optional<Vec4> viewer) {
+        return sieve.Sift(aroundOrigin, viewer)[0].size() / 12;
+    };
+    EXPECT_EQ(trianglesPerBox(std::nullopt), 12);
+    EXPECT_EQ(trianglesPerBox(Vec4(0.4F, 5, 0, 1)), 2) << "from above the lid";
+    EXPECT_EQ(trianglesPerBox(Vec4(0.4F, 5, 0.1F, 0)), 6) << "from far away in nearly that direction";
+}
+
+TEST_F(ModelTest, APillarCutAtTheWaterlineKeepsItsSidesAndTheirColourAboveIt) {
+    Mesh mesh = Build(R"({"shape": "box", "round": 0, "size": [1, 8, 1], "color": "#ffffff", "bottom": "#000000"})",
+                      MeshDetail::Normal);
+    CutBelow(mesh, 2);
+    const std::vector<uint32_t>& indices = mesh.sections[0];
+    float area = 0;
+    for (size_t i = 0; i < indices.size(); i += 3) {
+        const auto corner = [&](size_t which) { return mesh.vertices[indices[i + which]].position; };
+        const Vec3 outwards = glm::cross(corner(1) - corner(0), corner(2) - corner(0));
+        EXPECT_GT(glm::dot(outwards, corner(0)), 0);
+        area += glm::length(outwards) / 2;
+    }
+    EXPECT_NEAR(area, 4 * 2 + 1, 1e-3);
+    for (const uint32_t index : indices) {
+        const MeshVertex& vertex = mesh.vertices[index];
+        EXPECT_NEAR(vertex.color.r, 255 * (vertex.position.y + 4) / 8, 1);
+    }
 }
 
 TEST_F(ModelTest, EverySolidIsClosedFacesOutwardsAndFitsItsEstimate) {

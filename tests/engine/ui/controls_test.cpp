@@ -1,3 +1,4 @@
+#include "engine/input/input_system.h"
 #include "engine/ui/screen_test.h"
 
 namespace Tavrisk {
@@ -20,6 +21,22 @@ TEST_F(ControlsTest, AButtonClicksOnlyWhenTheFingerLiftsOnIt) {
     Step();
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(releases, 3);
+}
+
+TEST_F(ControlsTest, AKeyCapShowsTheLayoutsLetterUnlessATouchScreenIsInUse) {
+    PerEngine<InputSystem>().legends["w"] = "Z";
+    Show(R"("Up": {"extends": "ui_key_cap", "with": {"key": "w"}})");
+    const Ref<Object> cap = screen->Find("Cap");
+    EXPECT_EQ(Part<Text>("Legend").text, "Z");
+
+    InputFeed::Mouse(MouseButton::Left, true, {5, 5});
+    Step();
+    EXPECT_TRUE(cap->IsActive()) << "the mouse is no touch screen";
+    fingers.Press({0.5f, 0.5f});
+    Step();
+    EXPECT_FALSE(cap->IsActive());
+    fingers.PressKey("j");
+    EXPECT_TRUE(cap->IsActive());
 }
 
 TEST_F(ControlsTest, ACoveredOrDisabledButtonTakesNeitherTouchNorKey) {

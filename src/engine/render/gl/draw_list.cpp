@@ -90,8 +90,9 @@ DrawList DrawList::OfScene(const Camera& camera, float aspect, MeshStore& meshes
             list.Add(*renderer, meshes);
         }
     }
-    for (SceneryBatch* batch : meshes.Merge(scenery)) {
-        list.items.push_back({&*batch->mesh, batch->bounds, nullptr, {Mat4(1)}, batch->outline, batch->castShadows});
+    for (SceneryBatch* batch : meshes.Merge(scenery, list.atmosphere.seaLevel)) {
+        list.items.push_back(
+            {&*batch->mesh, batch->bounds, nullptr, {Mat4(1)}, batch->outline, batch->castShadows, true});
     }
     for (const Light* light : world.lights) {
         if (light->kind == LightKind::Point && light->intensity > 0 && light->range > 0) list.lamps.push_back(light);

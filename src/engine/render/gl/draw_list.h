@@ -17,6 +17,8 @@ struct DrawItem {
     std::vector<Mat4> restPose;
     float outline = 0;
     bool castShadows = true;
+    /// The mesh is merged scenery, which stands in world space.
+    bool merged = false;
 };
 
 /// The light, sky and sea of a picture, with their colours looked up.

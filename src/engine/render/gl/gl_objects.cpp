@@ -70,16 +70,11 @@ GLint GlProgram::Location(const char* name) {
 }
 
 GlMesh::GlMesh(const Mesh& mesh) {
-    std::vector<uint32_t> indices;
-    for (size_t i = 0; i < mesh.sections.size(); ++i) {
-        indices.insert(indices.end(), mesh.sections[i].begin(), mesh.sections[i].end());
-        starts[i + 1] = static_cast<int>(indices.size());
-    }
     glGenVertexArrays(1, &layout);
     glGenBuffers(buffers.size(), buffers.data());
     glBindVertexArray(layout);
     Fill(GL_ARRAY_BUFFER, buffers[0], mesh.vertices, GL_STATIC_DRAW);
-    Fill(GL_ELEMENT_ARRAY_BUFFER, buffers[1], indices, GL_STATIC_DRAW);
+    FillIndices(mesh.sections, GL_STATIC_DRAW);
     Attribute<MeshVertex>(0, 3, GL_FLOAT, false, offsetof(MeshVertex, position));
     Attribute<MeshVertex>(1, 4, GL_BYTE, true, offsetof(MeshVertex, normal));
     Attribute<MeshVertex>(2, 4, GL_BYTE, true, offsetof(MeshVertex, outward));
@@ -92,6 +87,20 @@ GlMesh::GlMesh(const Mesh& mesh) {
 GlMesh::~GlMesh() {
     glDeleteVertexArrays(1, &layout);
     glDeleteBuffers(buffers.size(), buffers.data());
+}
+
+void GlMesh::SetTriangles(const MeshSections& sections) {
+    glBindVertexArray(layout);
+    FillIndices(sections, GL_STREAM_DRAW);
+}
+
+void GlMesh::FillIndices(const MeshSections& sections, GLenum usage) {
+    std::vector<uint32_t> indices;
+    for (size_t i = 0; i < sections.size(); ++i) {
+        indices.insert(indices.end(), sections[i].begin(), sections[i].end());
+        starts[i + 1] = static_cast<int>(indices.size());
+    }
+    Fill(GL_ELEMENT_ARRAY_BUFFER, buffers[1], indices, usage);
 }
 
 int GlMesh::Triangles(MeshSection first, MeshSection last) const {

@@ -49,11 +49,15 @@ public:
     explicit GlMesh(const Mesh& mesh);
     ~GlMesh();
 
+    /// Replaces the triangles by others over the same vertices, for a picture or so.
+    void SetTriangles(const MeshSections& sections);
     /// Triangles in the sections from `first` to `last`.
     int Triangles(MeshSection first, MeshSection last) const;
     void Draw(MeshSection first, MeshSection last) const;
 
 private:
+    void FillIndices(const MeshSections& sections, GLenum usage);
+
     GLuint layout = 0;
     std::array<GLuint, 2> buffers{};
     /// Where each section starts among the indices, and where the last ends.

@@ -5,8 +5,10 @@
 namespace Tavrisk {
 namespace {
 
-/// Metres. Smaller cells cull better; larger ones take fewer draws.
-constexpr float kBatchCell = 14;
+/// Metres. Smaller cells are merged in less time when they come into view; larger ones take fewer draws.
+constexpr float kBatchCell = 9;
+/// Metres of scenery kept under the sea, so that no gap shows at the waterline.
+constexpr float kDraught = 0.15F;
 
 std::size_t Signature(const Model& model) {
     constexpr std::size_t kMixer = 0x9E3779B97F4A7C15;
@@ -27,6 +29,17 @@ const GlMesh& LazyMesh::Uploaded(MeshDetail detail) {
     std::optional<GlMesh>& mesh = uploaded[static_cast<size_t>(detail)];
     if (!mesh) mesh.emplace(build(detail));
     return *mesh;
+}
+
+const GlMesh& LazyMesh::Sifted(MeshDetail detail, const Frustum& frustum, std::optional<Vec4> viewer) {
+    const auto index = static_cast<size_t>(detail);
+    if (!sieves[index]) {
+        const Mesh whole = build(detail);
+        sieves[index].emplace(whole);
+        uploaded[index].emplace(whole);
+    }
+    uploaded[index]->SetTriangles(sieves[index]->Sift(frustum, viewer));
+    return *uploaded[index];
 }
 
 Mesh MeshStore::Build(const Asset<ModelData>& model, const std::vector<Shape>& shapes, const PaintNames& colors,
@@ -56,10 +69,10 @@ bool MeshStore::CanMerge(const Model& model) {
            material.outlineColor == kBlack && !material.texture && material.glow == 0 && !material.additive;
 }
 
-std::vector<SceneryBatch*> MeshStore::Merge(const std::vector<const Model*>& models) {
+std::vector<SceneryBatch*> MeshStore::Merge(const std::vector<const Model*>& models, float seaLevel) {
     for (auto& [key, batch] : batches) {
         batch.members.clear();
-        batch.signature = 0;
+        batch.signature = std::hash<float>()(seaLevel);
     }
     for (const Model* model : models) {
         const glm::ivec3 cell(glm::floor(model->Position() / kBatchCell));
@@ -71,22 +84,27 @@ std::vector<SceneryBatch*> MeshStore::Merge(const std::vector<const Model*>& mod
     std::vector<SceneryBatch*> filled;
     for (auto& [key, batch] : batches) {
         if (batch.members.empty()) continue;
-        if (batch.signature != batch.builtSignature) Refresh(batch);
+        if (batch.signature != batch.builtSignature) Refresh(batch, seaLevel);
         filled.push_back(&batch);
     }
     return filled;
 }
 
-void MeshStore::Refresh(SceneryBatch& batch) {
+void MeshStore::Refresh(SceneryBatch& batch, float seaLevel) {
     batch.builtSignature = batch.signature;
     batch.outline = batch.members.front()->OutlineWidth();
     batch.castShadows = batch.members.front()->castShadows;
     batch.bounds = {};
     for (const Model* member : batch.members) batch.bounds.Include(member->WorldBounds());
-    batch.mesh.emplace([this, &batch](MeshDetail detail) {
+    batch.mesh.emplace([this, &batch, seaLevel](MeshDetail detail) {
         Mesh merged;
+        // Growing step by step would take longer than the merging. The extra is for the cuts at the waterline.
+        size_t vertices = 0;
+        for (const Model* member : batch.members) vertices += MeshOf(*member).Triangles(detail).vertices.size();
+        merged.vertices.reserve(vertices + vertices / 4);
         for (const Model* member : batch.members)
             merged.Append(MeshOf(*member).Triangles(detail), member->Self().WorldMatrix());
+        CutBelow(merged, seaLevel - kDraught);
         return merged;
     });
 }

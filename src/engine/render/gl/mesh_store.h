@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/render/gl/gl_objects.h"
+#include "engine/render/mesh/sieve.h"
 #include "engine/render/model.h"
 
 namespace Tavrisk {
@@ -16,11 +17,14 @@ public:
 
     const Mesh& Triangles(MeshDetail detail);
     const GlMesh& Uploaded(MeshDetail detail);
+    /// For a mesh in world space, in place of `Uploaded`: holds only what `MeshSieve::Sift` finds, until the next call.
+    const GlMesh& Sifted(MeshDetail detail, const Frustum& frustum, std::optional<Vec4> viewer);
 
 private:
     Build build;
     std::array<std::optional<Mesh>, kMeshDetails> built;
     std::array<std::optional<GlMesh>, kMeshDetails> uploaded;
+    std::array<std::optional<MeshSieve>, kMeshDetails> sieves;
 };
 
 /// Static models of one neighbourhood, merged.
@@ -48,14 +52,15 @@ public:
 
     /// Static, without moving bones, and with its material untouched.
     static bool CanMerge(const Model& model);
-    /// Sorts `models` into batches, which are merged anew only when their members have changed.
-    std::vector<SceneryBatch*> Merge(const std::vector<const Model*>& models);
+    /// Sorts `models` into batches, which are merged anew only when their members have changed. What lies
+    /// under the sea is left out.
+    std::vector<SceneryBatch*> Merge(const std::vector<const Model*>& models, float seaLevel);
 
 private:
     /// The ground cell, the outline in millimetres, and whether it casts shadows.
     using BatchKey = std::array<int, 4>;
 
-    void Refresh(SceneryBatch& batch);
+    void Refresh(SceneryBatch& batch, float seaLevel);
 
     Asset<Palette> palette;
     std::unordered_map<std::size_t, LazyMesh> meshes;

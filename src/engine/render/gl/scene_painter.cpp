@@ -35,7 +35,22 @@ PixelImage PaintNoise() {
     return *texture.Image();
 }
 
+/// The images that every painter starts with.
+struct StockImages {
+    PixelImage stamps = PaintStampSheet();
+    PixelImage noise = PaintNoise();
+};
+
+const StockImages& Stock() {
+    static const StockImages images;
+    return images;
+}
+
 const Material& MaterialOf(const DrawItem& item) { return item.model ? item.model->material : kPlainMaterial; }
+
+const GlMesh& MeshOf(const DrawItem& item, MeshDetail detail, const Frustum& frustum, std::optional<Vec4> viewer) {
+    return item.merged ? item.mesh->Sifted(detail, frustum, viewer) : item.mesh->Uploaded(detail);
+}
 
 bool IsBlended(const DrawItem& item) { return MaterialOf(item).transparent || MaterialOf(item).additive; }
 
@@ -76,7 +91,9 @@ struct LampSet {
 
 }  // namespace
 
-ScenePainter::ScenePainter() : stampSheet(PaintStampSheet(), false, true), noise(PaintNoise(), true, true) {}
+ScenePainter::ScenePainter() : stampSheet(Stock().stamps, false, true), noise(Stock().noise, true, true) {}
+
+void ScenePainter::PaintStockImages() { Stock(); }
 
 void ScenePainter::Paint(const DrawList& drawn, const DrawEffort& wanted, GLuint framebuffer, glm::ivec2 size) {
     list = &drawn;
@@ -119,11 +136,15 @@ MeshDetail ScenePainter::DetailFor(const DrawItem& item, float distance) const {
 void ScenePainter::FindVisible() {
     const Frustum frustum(list->viewProjection);
     const Vec3 eye = list->view.eye;
+    // An outline is made of the faces that look away, so what has one keeps them.
+    const std::optional viewer = list->view.orthographic ? Vec4(-list->view.forward, 0) : Vec4(eye, 1);
     inView.clear();
     for (const DrawItem& item : list->items) {
         if (!frustum.Touches(item.bounds)) continue;
         const float distance = Distance(eye, glm::clamp(eye, item.bounds.min, item.bounds.max));
-        inView.push_back({&item, &item.mesh->Uploaded(DetailFor(item, distance)), distance});
+        inView.push_back({&item,
+                          &MeshOf(item, DetailFor(item, distance), frustum, item.outline > 0 ? std::nullopt : viewer),
+                          distance});
     }
     // Near things first, so that what they hide is never shaded.
     std::ranges::stable_sort(inView, {},
@@ -147,8 +168,9 @@ void ScenePainter::PaintShadowMap() {
     for (const DrawItem& item : list->items) {
         if (!item.castShadows || MaterialOf(item).additive || !frustum.Touches(item.bounds)) continue;
         if (IsBlended(item) && MaterialOf(item).color.a < 0.2F) continue;
+        const GlMesh& mesh = MeshOf(item, MeshDetail::Coarse, frustum, Vec4(list->atmosphere.towardsSun, 0));
         BeginItem(ShaderKind::Depth, item).Set("viewProjection", shadows->viewProjection);
-        DrawMesh(item.mesh->Uploaded(MeshDetail::Coarse), Outlined, Plain);
+        DrawMesh(mesh, Outlined, Plain);
     }
     glActiveTexture(GL_TEXTURE0 + kShadowUnit);
     glBindTexture(GL_TEXTURE_2D, shadowMap->TextureId());

@@ -25,6 +25,9 @@ class ScenePainter {
 public:
     ScenePainter();
 
+    /// Does ahead of time, on any thread, what the first painter would have to.
+    static void PaintStockImages();
+
     /// Clears the bottom-left `size` of `framebuffer` and draws into it, leaving it bound.
     void Paint(const DrawList& list, const DrawEffort& effort, GLuint framebuffer, glm::ivec2 size);
 

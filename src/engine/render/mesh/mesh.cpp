@@ -1,10 +1,17 @@
 #include "engine/render/mesh/mesh.h"
 
-#include "engine/render/mesh/surface.h"
+#include <cmath>
+#include <span>
 
 namespace Tavrisk {
 
-glm::i8vec4 PackDirection(glm::vec3 direction) { return {glm::round(DirectionOr(direction, {0, 1, 0}) * 127.0F), 0}; }
+glm::i8vec4 PackDirection(glm::vec3 direction) {
+    constexpr float kUnit = 127;
+    const float squared = glm::dot(direction, direction);
+    if (squared <= std::numeric_limits<float>::min()) return {0, kUnit, 0, 0};
+    // Rounds by cutting off a positive number: a call to round for each axis would double a level's meshing time.
+    return {glm::ivec3(direction * (kUnit / std::sqrt(squared)) + (kUnit + 0.5F)) - static_cast<int>(kUnit), 0};
+}
 
 void Mesh::Append(const Mesh& other, const glm::mat4& matrix) {
     const float determinant = glm::determinant(glm::mat3(matrix));
@@ -21,9 +28,12 @@ void Mesh::Append(const Mesh& other, const glm::mat4& matrix) {
     const size_t second = determinant < 0 ? 2 : 1;  // A mirror image winds the other way.
     for (size_t section = 0; section < sections.size(); ++section) {
         const std::vector<uint32_t>& source = other.sections[section];
+        sections[section].resize(sections[section].size() + source.size());
+        const std::span added = std::span(sections[section]).last(source.size());
         for (size_t i = 0; i < source.size(); i += 3) {
-            sections[section].insert(sections[section].end(),
-                                     {first + source[i], first + source[i + second], first + source[i + 3 - second]});
+            added[i] = first + source[i];
+            added[i + 1] = first + source[i + second];
+            added[i + 2] = first + source[i + 3 - second];
         }
     }
 }

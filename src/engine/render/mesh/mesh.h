@@ -35,11 +35,13 @@ struct MeshVertex {
 
 /// Triangles are kept in this order so that every pass draws one unbroken range.
 enum class MeshSection : uint8_t { Outlined, Plain, Translucent };
+/// Three vertex numbers for each triangle, by `MeshSection`.
+using MeshSections = std::array<std::vector<uint32_t>, 3>;
 
 /// A model's shapes merged into one list of coloured triangles.
 struct Mesh {
     std::vector<MeshVertex> vertices;
-    std::array<std::vector<uint32_t>, 3> sections;
+    MeshSections sections;
     Bounds bounds;
 
     std::vector<uint32_t>& Section(MeshSection section) { return sections[static_cast<size_t>(section)]; }

@@ -110,6 +110,7 @@ public:
         Surface surface = BuildSurface(shape, detail);
         const std::vector<Vec3> outwards = surface.WeldedNormals();
         Mesh piece;
+        piece.vertices.reserve(surface.points.size());
         for (size_t i = 0; i < surface.points.size(); ++i)
             piece.vertices.push_back(Vertex(surface.points[i], outwards[i]));
         const MeshSection opaque = around.outline ? MeshSection::Outlined : MeshSection::Plain;
