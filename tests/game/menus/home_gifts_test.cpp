@@ -1,5 +1,6 @@
 #include "game/core/achievement_ids.h"
 #include "game/core/calendar.h"
+#include "game/meta/rewards/daily_rewards.h"
 #include "menu_test.h"
 #include "services/achievements.h"
 #include "services/browser.h"
@@ -15,10 +16,6 @@ protected:
         StartOnDay(day);
         Boot("Home");
         Wait(1);
-    }
-    void NeverAskForRating() {
-        Data().ratingPopupShowed = true;
-        DataManager::SaveRatingState();
     }
     void OpenDailyRewards(int day) {
         Data().allowDailyRewards = true;
@@ -36,7 +33,6 @@ TEST_F(HomeGiftsTest, TheDateIsTheLocalOne) {
 }
 
 TEST_F(HomeGiftsTest, FourDatesMakeACycleThatPaysOnceEachAndKeepsOneReminder) {
-    NeverAskForRating();
     struct Visit {
         int day;
         std::vector<std::string> fingers;
@@ -87,6 +83,15 @@ TEST_F(HomeGiftsTest, TheGemGiftIsGrantedFiveTimesADate) {
     Tap("GemGift");
     EXPECT_EQ(Data().money, 120);
     EXPECT_EQ(Data().bonusButtonCount, 5);
+}
+
+TEST_F(HomeGiftsTest, ATileWithANegativeAmountTakesNothingAway) {
+    OpenDailyRewards(0);
+    Data().money = 30;
+    FindObject("Day1")->Get<DailyReward>()->rewardAmount = -100;
+    Tap("Claim");
+    EXPECT_EQ(Data().curDailyRewardId, 1);
+    EXPECT_EQ(Data().money, 30);
 }
 
 TEST_F(HomeGiftsTest, ARatingIsAskedOnEveryFourthVisitUntilAnswered) {

@@ -1,6 +1,7 @@
 #include "game/meta/bonus/tobrek_bonus_button.h"
 
 #include "engine/ui/controls.h"
+#include "game/core/own_sound.h"
 #include "game/core/utils.h"
 #include "game/meta/bonus/tobrek_bonus_desc.h"
 
@@ -43,7 +44,7 @@ void TobrekBonusButton::OnAdComplete(bool rewarded) {
 
 void TobrekBonusButton::OnInfoClick() {
     if (!onOffer) return;
-    if (const Ref<AudioSource> audioSource = Get<AudioSource>()) audioSource->PlayOneShot(infoClip);
+    PlayBeside(*this, infoClip);
     descScreen->SetBonus(this, bonus);
     descScreen->Self().SetActive(true);
 }

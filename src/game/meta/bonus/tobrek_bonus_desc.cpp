@@ -13,14 +13,6 @@ const Register<TobrekBonusDesc> types;
 constexpr int kInterfaceLayer = 5;
 constexpr std::string_view kStatSeparator = "      ";
 
-std::string SuperStatLines(const CharSuperAttack& attack) {
-    std::string lines =
-        fmt::format("Karma: {}\n{}: {}\n", attack.orbCost, Localize("RewardBox", "Damage"), attack.damage);
-    if (attack.summonCount >= 0)
-        lines += fmt::format("{}: {}\n", Localize("Character", "Super_Cat"), attack.summonCount);
-    return lines;
-}
-
 std::string OnOneLine(std::string lines) {
     if (lines.ends_with('\n')) lines.pop_back();
     for (auto end = lines.find('\n'); end != std::string::npos; end = lines.find('\n'))

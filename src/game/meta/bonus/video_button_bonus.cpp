@@ -3,6 +3,7 @@
 #include "engine/ui/controls.h"
 #include "game/core/calendar.h"
 #include "game/core/data_manager.h"
+#include "game/core/own_sound.h"
 #include "game/core/utils.h"
 #include "game/meta/rewards/gems.h"
 
@@ -57,7 +58,7 @@ void VideoButtonBonus::OnAdComplete(bool rewarded) {
     data.lastBonusRewardTime = Today();
     AddGemsAndSave(bonusToAdd);
     DataManager::SaveButtonBonus(true);
-    if (const Ref<AudioSource> audioSource = Get<AudioSource>()) audioSource->PlayOneShot(cashInClip);
+    PlayBeside(*this, cashInClip);
     ShowGems(moneyText);
     onBonusUnlocked();
 }

@@ -3,6 +3,7 @@
 
 #include "game/core/analytics_events.h"
 #include "game/core/data_manager.h"
+#include "game/core/own_sound.h"
 #include "game/core/utils.h"
 #include "game/meta/customization_manager.h"
 #include "game/meta/rewards/gems.h"
@@ -24,12 +25,6 @@ std::string ItemTitle(ItemKind kind, std::string_view entry, const Purchasable& 
     std::string name = item.DisplayName();
     std::ranges::replace(name, '\n', ' ');
     return Localize(kTable, entry) + ": " + name;
-}
-
-std::string SuperLines(const CharSuperAttack& super) {
-    std::string text = fmt::format("Karma: {}\n{}: {}\n", super.orbCost, Localize(kTable, "Damage"), super.damage);
-    if (super.summonCount >= 0) text += fmt::format("{}: {}\n", Localize("Character", "Super_Cat"), super.summonCount);
-    return text;
 }
 
 }  // namespace
@@ -146,7 +141,7 @@ void RewardManager::Preview(ItemKind kind) {
 
 void RewardManager::DescribeItem(ItemKind kind) {
     if (const auto* super = dynamic_cast<CharSuperAttack*>(rewardItem.get())) {
-        rewardDesc->SetText(SuperLines(*super));
+        rewardDesc->SetText(SuperStatLines(*super));
     } else if (const Ref<Object> model = customizationManager->ModelOf(kind)) {
         rewardDesc->SetText(WeaponStatLines(kTable, model));
         ShowPerkBadgesOf(perkImages, model);
@@ -158,7 +153,7 @@ void RewardManager::DescribeItem(ItemKind kind) {
 
 void RewardManager::Grant(Ref<Object> button, std::function<void()> effect) {
     onCompletedVideo = [this, button, effect = std::move(effect)] {
-        Play(rewardedClip);
+        PlayBeside(*this, rewardedClip);
         Utils::SetActive(button, true);
         effect();
         DataManager::SaveData();

@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/render/camera.h"
 #include "game/core/data_manager.h"
+#include "game/core/own_sound.h"
 #include "game/core/utils.h"
 #include "game/levels/level_manager.h"
 #include "game/meta/customization_manager.h"
@@ -47,7 +48,7 @@ void RewardManager::SetCameraTransform(Ref<Object> view) {
 }
 
 void RewardManager::ShowReward() {
-    Play(flashBGSound);
+    PlayBeside(*this, flashBGSound);
     StartRoutine<&RewardManager::FadeToWhite>();
 }
 
@@ -93,7 +94,7 @@ void RewardManager::Validate() {
 bool RewardManager::BeginLeaving(const SoundId& sound) {
     if (std::exchange(leaving, true)) return false;
     Utils::SetActive(rewardButtonEquip, false);
-    Play(sound);
+    PlayBeside(*this, sound);
     return true;
 }
 
@@ -123,10 +124,6 @@ Routine RewardManager::FadeToBlack() {
     while (skin && skin->building) co_await NextFrame();
     const std::string next = std::exchange(Statics().nextSceneName, "");
     Engine::Current().LoadScene(next.empty() ? "WorldChooser" : next);
-}
-
-void RewardManager::Play(const SoundId& sound) const {
-    if (const Ref<AudioSource> source = Get<AudioSource>()) source->PlayOneShot(sound);
 }
 
 }  // namespace Tavrisk

@@ -102,7 +102,6 @@ private:
     Routine Fade(std::string state, float alpha);
     Routine FadeToWhite();
     Routine FadeToBlack();
-    void Play(const SoundId& sound) const;
 
     std::optional<ItemKind> rewardKind;
     Ref<Object> cameraTargetTransform;

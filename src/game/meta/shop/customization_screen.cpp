@@ -8,6 +8,7 @@
 #include "game/core/data_manager.h"
 #include "game/core/flow/intro_loading_manager.h"
 #include "game/core/game_manager.h"
+#include "game/core/own_sound.h"
 #include "game/core/utils.h"
 #include "game/meta/customization_manager.h"
 #include "game/meta/shop/item_texts.h"
@@ -179,12 +180,12 @@ CUSTOMIZATION_STATE CustomizationScreen::GetActiveStateFromItem(const ItemPtr& i
 }
 
 void CustomizationScreen::GoToPrevious() {
-    Play(arrowSound);
+    PlayBeside(*this, arrowSound);
     Show(CustomizationManager::ArrayGetPrevious(curPurchasableList, manager->curPurchasable));
 }
 
 void CustomizationScreen::GoToNext() {
-    Play(arrowSound);
+    PlayBeside(*this, arrowSound);
     Show(CustomizationManager::ArrayGetNext(curPurchasableList, manager->curPurchasable));
 }
 
@@ -253,7 +254,7 @@ void CustomizationScreen::ReplaceCombo(int index) {
 }
 
 void CustomizationScreen::CommitComboSelection() {
-    Play(comboSelectionClip);
+    PlayBeside(*this, comboSelectionClip);
     manager->RefreshComboIcons();
     DataManager::SaveData();
     RefreshState();
@@ -325,10 +326,6 @@ void CustomizationScreen::OpenNext() {
     GameManager::Statics().previousLevel = Engine::Current().SceneName();
     IntroLoadingManager::Statics().nextLevel = GameManager::Statics().nextLevel;
     Engine::Current().LoadScene(Worn().nextLevelToLoad);
-}
-
-void CustomizationScreen::Play(const SoundId& sound) const {
-    if (const Ref<AudioSource> source = Get<AudioSource>()) source->PlayOneShot(sound);
 }
 
 }  // namespace Tavrisk

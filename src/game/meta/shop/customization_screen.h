@@ -89,7 +89,6 @@ private:
     void OnPurchaseDone(const ItemPtr& item);
     void BuyUpgrade();
     void BuyItem(ItemKind kind, std::string_view event, const std::string& parameter);
-    void Play(const SoundId& sound) const;
 
     Ref<CustomizationManager> manager;
     /// What the arrows walk.

@@ -47,6 +47,11 @@ std::string WeaponStatLines(std::string_view table, Ref<Object> model) {
     return "";
 }
 
+std::string SuperStatLines(const CharSuperAttack& super) {
+    const std::string lines = fmt::format("Karma: {}\n", super.orbCost) + StatLine("RewardBox", "Damage", super.damage);
+    return super.summonCount >= 0 ? lines + StatLine("Character", "Super_Cat", super.summonCount) : lines;
+}
+
 std::string CharacterText(int health, int dash) {
     return MaximumMarker(health) + LifeLine(health) + " </color>\n" + MaximumMarker(dash) + StaminaLine(dash) +
            " </color>";

@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "game/core/data_manager.h"
+#include "game/core/own_sound.h"
 #include "game/core/utils.h"
 #include "game/meta/shop/perk_badges.h"
 
@@ -67,7 +68,7 @@ void PurchaseMaker::UpdateButtonState() {
 void PurchaseMaker::ShowConfirmationDialog() {
     if (!IsForSale()) return;
     const bool offered = purchasable->showPrice && CanAfford();
-    Play(offered ? buyClickAudio : buyDisabledClickAudio);
+    PlayBeside(*this, offered ? buyClickAudio : buyDisabledClickAudio);
     if (!purchasable->showPrice) Utils::SetActive(unlockPreviousWindow, true);
     if (!offered) return;
     Write(textConfirmation, Localize("Character", "Confirm_Item", purchasable->DisplayName(), purchasable->Price()));
@@ -79,12 +80,12 @@ void PurchaseMaker::Buy() {
     if (!confirmationWindow->IsActiveSelf()) return;
     WithdrawOffer();
     if (OnPurchaseDone.IsEmpty() || !CanAfford()) return;
-    Play(buyConfirmationAudio);
+    PlayBeside(*this, buyConfirmationAudio);
     OnPurchaseDone(ItemPtr(purchasable));
     if (flashScreenAnimator) flashScreenAnimator->Replay("flash");
 }
 
-void PurchaseMaker::Cancel() { Play(buyCancelAudio); }
+void PurchaseMaker::Cancel() { PlayBeside(*this, buyCancelAudio); }
 
 void PurchaseMaker::WithdrawOffer() { confirmationWindow->SetActive(false); }
 
@@ -93,9 +94,5 @@ bool PurchaseMaker::IsForSale() const {
 }
 
 bool PurchaseMaker::CanAfford() const { return DataManager::Statics().money >= purchasable->Price(); }
-
-void PurchaseMaker::Play(const SoundId& sound) const {
-    if (const Ref<AudioSource> source = Get<AudioSource>()) source->PlayOneShot(sound);
-}
 
 }  // namespace Tavrisk

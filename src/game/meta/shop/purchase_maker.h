@@ -54,7 +54,6 @@ private:
     void UpdateButtonState();
     bool IsForSale() const;
     bool CanAfford() const;
-    void Play(const SoundId& sound) const;
 };
 
 }  // namespace Tavrisk
