@@ -62,6 +62,7 @@ Ref<OptionsHolder> GenerateGUI::AddRow(Ref<Object> container) const {
 void GenerateGUI::AddItemRow(int elementIndex) {
     const ItemsConfiguration& slot = itemsHolder->itemsConfiguration[elementIndex];
     std::vector<std::string> names;
+    names.reserve(slot.items.size());
     for (const ItemsConfiguration::Item& item : slot.items) names.push_back(item.Name());
     slots[elementIndex].container = AddContainer(leftHolder, slot.displayName);
     AddRow(slots[elementIndex].container)->Offer(names, slot.counter, [this, elementIndex](int choice) {
@@ -82,6 +83,7 @@ void GenerateGUI::AddMaterialRow(int elementIndex, int slotIndex) {
     const ItemsConfiguration& slot = itemsHolder->itemsConfiguration[elementIndex];
     const Materials& choices = slot.items[slot.counter].materials[slotIndex];
     std::vector<std::string> names;
+    names.reserve(choices.aviableMaterials.size());
     for (const Material& material : choices.aviableMaterials) names.push_back(material.name);
     const Ref<OptionsHolder> row = AddRow(slots[elementIndex].container);
     slots[elementIndex].materialOptions.push_back(row);
