@@ -96,6 +96,15 @@ public:
     void ApplyInitialState(bool build);
     /// Shows an item of any of the nine kinds, and wears it when it is owned. `build` matters to colours and cloths.
     void SetCurrent(ItemKind kind, const ItemPtr& item, bool build = true);
+    void SetCurrentColor(const ItemPtr& item) { SetCurrent(ItemKind::Color, item); }
+    void SetCurrentTieColor(const ItemPtr& item) { SetCurrent(ItemKind::TieColor, item); }
+    void SetCurrentCloth(const ItemPtr& item) { SetCurrent(ItemKind::Cloth, item); }
+    void SetCurrentSword(const ItemPtr& item) { SetCurrent(ItemKind::Sword, item); }
+    void SetCurrentGun(const ItemPtr& item) { SetCurrent(ItemKind::Gun, item); }
+    void SetCurrentMask(const ItemPtr& item) { SetCurrent(ItemKind::Mask, item); }
+    void SetCurrentBracelet(const ItemPtr& item) { SetCurrent(ItemKind::Bracelet, item); }
+    void SetCurrentCombo(const ItemPtr& item) { SetCurrent(ItemKind::Combo, item); }
+    void SetCurrentSuperAttack(const ItemPtr& item) { SetCurrent(ItemKind::Super, item); }
     void SetCurrentCharacter(const std::shared_ptr<CharacterInfo>& character);
     void SetCurrentUpgrade(const std::shared_ptr<CharUpgrade>& upgrade);
 
@@ -103,6 +112,10 @@ public:
     void ApplyTexture(int layerId, const Asset<Texture>& texture, bool build);
     /// Replaces the model of a sword, gun, mask or bracelet on its bone, and answers the new one.
     Ref<Object> ApplyModel(ItemKind kind, const Purchasable& item);
+    Ref<Object> ApplyWeaponRight(const Purchasable& sword) { return ApplyModel(ItemKind::Sword, sword); }
+    Ref<Object> ApplyWeaponLeft(const Purchasable& gun) { return ApplyModel(ItemKind::Gun, gun); }
+    Ref<Object> ApplyMask(const Purchasable& mask) { return ApplyModel(ItemKind::Mask, mask); }
+    Ref<Object> ApplyBracelet(const Purchasable& bracelet) { return ApplyModel(ItemKind::Bracelet, bracelet); }
     /// The model of that kind on the character, or absent.
     Ref<Object> ModelOf(ItemKind kind) const { return models[static_cast<int>(kind)]; }
     /// Replaces the one showcase model.

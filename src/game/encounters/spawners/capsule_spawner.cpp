@@ -45,7 +45,7 @@ void CapsuleSpawner::OnStart() {
         const Pose pose = reactorTransform->WorldPose();
         const Ref<Object> effect = Instantiate(
             flameFXTemplate, {.position = pose.position, .rotation = pose.rotation, .parent = reactorTransform});
-        if (effect) flame = effect->Get<ParticleSystem>();
+        if (effect) flameFXParticleSystem = effect->Get<ParticleSystem>();
     }
     if (!targetTransform) targetTransform = Self();
     if (IsMasterClient() && enemyTemplate && hookTransform) Board();
@@ -91,7 +91,7 @@ void CapsuleSpawner::Open() {
     if (bricks) bricks->SetPosition(Lerp(bricks->Position(), Position(), kDebrisRate * Clock::Delta()));
     crashTime += Clock::Delta();
     if (crashTime <= timeBeforeStopFlame) return;
-    if (flame) flame->Stop();
+    if (flameFXParticleSystem) flameFXParticleSystem->Stop();
     if (capsuleDoor) {
         Vec3 scale = capsuleDoor->LocalScale();
         scale.x = Lerp(scale.x, 0, kDoorRate * Clock::Delta());

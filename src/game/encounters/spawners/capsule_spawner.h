@@ -50,7 +50,7 @@ private:
     void Open();
     void Release();
 
-    Ref<ParticleSystem> flame;
+    Ref<ParticleSystem> flameFXParticleSystem;
     Ref<Object> enemy;
     float crashTime = -1;
 };

@@ -108,18 +108,27 @@ void ChallengeInteractible::LeaveZone(bool success) {
 }
 
 Routine ChallengeInteractible::Travel(bool towardChallenge, std::function<void()> onBlack) {
-    const Ref<HUDManager> hud = HUDManager::Find();
     const Ref<Object> place = towardChallenge ? challengeZone->startTransform : startObj;
     EnableFighterAgent(false);
-    co_await FadeThen(hud->fadeAnim, hud->fadeImage, [place] { JumpTo(place); });
+    co_await FadeInRoutine(place);
     onBlack();
+    co_await FadeOutRoutine(place, towardChallenge);
+    EnableFighterAgent(true);
+}
+
+Routine ChallengeInteractible::FadeInRoutine(Ref<Object> place) {
+    const Ref<HUDManager> hud = HUDManager::Find();
+    co_await FadeThen(hud->fadeAnim, hud->fadeImage, [place] { JumpTo(place); });
+}
+
+Routine ChallengeInteractible::FadeOutRoutine(Ref<Object> place, bool towardChallenge) {
+    const Ref<HUDManager> hud = HUDManager::Find();
     if (hud->fadeAnim) hud->fadeAnim->Play("FadeImage_FadeOut");
     while (hud->fadeImage && hud->fadeImage->Alpha() > 0) {
         PlaceFighterAt(place);
         if (challengeZone->started == towardChallenge) break;
         co_await NextFrame();
     }
-    EnableFighterAgent(true);
 }
 
 }  // namespace Tavrisk

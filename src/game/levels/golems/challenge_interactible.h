@@ -37,6 +37,9 @@ private:
     void LeaveZone(bool success);
     /// Fades to black, moves the fighter, runs `onBlack` and fades back.
     Routine Travel(bool towardChallenge, std::function<void()> onBlack);
+    Routine FadeInRoutine(Ref<Object> place);
+    /// Holds the fighter at `place` until the picture is back, or the challenge has started or ended as awaited.
+    Routine FadeOutRoutine(Ref<Object> place, bool towardChallenge);
 
     bool offersPrimary = true;
 };

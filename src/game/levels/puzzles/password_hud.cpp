@@ -109,6 +109,10 @@ void PasswordHUD::Trace(Vec2 screenPoint) {
     for (const Ref<Dot>& dot : dots) {
         if (!dot->visited && Distance(dot->Self().LocalPosition(), finger) < minVisitDistance) Visit(*dot);
     }
+    UpdateMouseLine(finger);
+}
+
+void PasswordHUD::UpdateMouseLine(Vec3 finger) const {
     if (mouseLine) Stretch(mouseLine, visitedDots.back()->Self().LocalPosition(), finger);
 }
 

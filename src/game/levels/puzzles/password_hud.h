@@ -46,6 +46,7 @@ private:
 
     void ResetState();
     void Trace(Vec2 screenPoint);
+    void UpdateMouseLine(Vec3 finger) const;
     void Visit(Dot& dot);
     void Judge();
     bool IsTraceRight() const;

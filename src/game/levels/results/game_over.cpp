@@ -27,10 +27,12 @@ bool MaySkip() {
 
 }  // namespace
 
+void GameOverManager::Describe(Type<GameOverManager>& type) { type.Fields<&GameOverManager::playerHealth>(); }
+
 void GameOverManager::OnFrame() {
-    const Ref<Health> playerHealth = GameManager::LocalPlayerHealth();
+    const Ref<Health> watched = playerHealth ? playerHealth : GameManager::LocalPlayerHealth();
     const Ref<Animator> anim = Get<Animator>();
-    if (anim && playerHealth && !playerHealth->IsAlive()) anim->SetTrigger("GameOver");
+    if (anim && watched && !watched->IsAlive()) anim->SetTrigger("GameOver");
 }
 
 void GameOverSkipper::Describe(Type<GameOverSkipper>& type) {

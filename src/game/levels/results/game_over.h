@@ -5,10 +5,17 @@
 namespace Tavrisk {
 
 class Button;
+class Health;
 class Text;
 
-/// Plays the game-over animation beside it while the local fighter is dead.
+/// Plays the game-over animation beside it while the fighter is dead.
 class GameOverManager : public Component {
+public:
+    /// The fighter to watch; when absent, the local one.
+    Ref<Health> playerHealth;
+
+    static void Describe(Type<GameOverManager>& type);
+
 private:
     void OnFrame() override;
 };

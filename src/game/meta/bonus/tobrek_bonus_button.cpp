@@ -25,11 +25,11 @@ void TobrekBonusButton::OnStart() {
 }
 
 void TobrekBonusButton::SetBonus(const YorvBonus& offered, bool disableAds) {
-    bonus = offered;
+    _bonus = offered;
     onOffer = true;
-    image->sprite = bonus.icon;
-    bgImage->color = bonus.bgColor;
-    title->SetText(bonus.Title());
+    image->sprite = _bonus.icon;
+    bgImage->color = _bonus.bgColor;
+    title->SetText(_bonus.Title());
     titleNoAd->SetText(title->text);
     Utils::SetActive(title, !disableAds);
     Utils::SetActive(titleNoAd, disableAds);
@@ -45,7 +45,7 @@ void TobrekBonusButton::OnAdComplete(bool rewarded) {
 void TobrekBonusButton::OnInfoClick() {
     if (!onOffer) return;
     PlayBeside(*this, infoClip);
-    descScreen->SetBonus(this, bonus);
+    descScreen->SetBonus(this, _bonus);
     descScreen->Self().SetActive(true);
 }
 

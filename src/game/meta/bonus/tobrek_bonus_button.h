@@ -23,14 +23,14 @@ public:
     SoundId infoClip;
 
     void SetBonus(const YorvBonus& offered, bool disableAds);
-    const YorvBonus& Bonus() const { return bonus; }
+    const YorvBonus& Bonus() const { return _bonus; }
     /// From now on it grants nothing.
     void Withdraw() { onOffer = false; }
 
     void OnClick() { Claim(); }
     void Claim() { OnAdComplete(true); }
     void OnInfoClick();
-    void GiveBonus() const { bonus.Give(); }
+    void GiveBonus() const { _bonus.Give(); }
 
     static void Describe(Type<TobrekBonusButton>& type);
 
@@ -38,7 +38,7 @@ private:
     void OnStart() override;
     void OnAdComplete(bool rewarded) override;
 
-    YorvBonus bonus;
+    YorvBonus _bonus;
     bool onOffer = false;
 };
 

@@ -15,7 +15,6 @@
 namespace Tavrisk {
 namespace {
 
-constexpr int kGemsReward = 200;
 constexpr const char* kTable = "RewardBox";
 
 int RollPercent() { return Random().Range(0, 100); }
@@ -84,12 +83,12 @@ ItemPtr RewardManager::GetNextToUnlock(const ItemList& items, const IdList& unlo
 }
 
 void RewardManager::UnlockMoney() {
-    rewardTile->SetText(fmt::format("{} Gems", kGemsReward));
+    rewardTile->SetText(fmt::format("{} Gems", amountMoney));
     Utils::SetActive(diamond, true);
     cameraTargetTransform = cameraTransform_Upgrade;
-    Grant(rewardButtonOk, [] { AddGemsAndSave(kGemsReward); });
+    Grant(rewardButtonOk, [] { AddGemsAndSave(amountMoney); });
     PerEngine<Analytics>().Send(AnalyticsEvents::DIAMOND_GAIN,
-                                {{AnalyticsEvents::PARAM_DIAMOND_GAIN_VALUE, kGemsReward}});
+                                {{AnalyticsEvents::PARAM_DIAMOND_GAIN_VALUE, amountMoney}});
 }
 
 void RewardManager::UnlockNext(ItemKind kind) {
@@ -127,16 +126,18 @@ void RewardManager::UnlockUpgrade(std::string_view trackId, std::string_view tit
 
 void RewardManager::Preview(ItemKind kind) {
     CustomizationManager& fighter = *customizationManager;
-    if (const auto* paint = dynamic_cast<CharColor*>(rewardItem.get())) {
+    const Purchasable& item = *rewardItem;
+    if (const auto* paint = dynamic_cast<const CharColor*>(&item)) {
         const int layer = kind == ItemKind::Color ? CustomizationManager::kColorLayer : CustomizationManager::kTieLayer;
         fighter.ApplyColorTint(layer, paint->color, true);
-    } else if (const auto* cloth = dynamic_cast<CharCloth*>(rewardItem.get())) {
-        fighter.ApplyTexture(CustomizationManager::kClothLayer, cloth->texture, true);
-    } else if (kind == ItemKind::Super) {
-        fighter.SpawnUpgrade(rewardItem->templateId, upgradeRoot);
-    } else {
-        fighter.ApplyModel(kind, *rewardItem);
     }
+    if (const auto* cloth = dynamic_cast<const CharCloth*>(&item))
+        fighter.ApplyTexture(CustomizationManager::kClothLayer, cloth->texture, true);
+    if (kind == ItemKind::Sword) fighter.ApplyWeaponRight(item);
+    if (kind == ItemKind::Gun) fighter.ApplyWeaponLeft(item);
+    if (kind == ItemKind::Mask) fighter.ApplyMask(item);
+    if (kind == ItemKind::Bracelet) fighter.ApplyBracelet(item);
+    if (kind == ItemKind::Super) fighter.SpawnUpgrade(item.templateId, upgradeRoot);
 }
 
 void RewardManager::DescribeItem(ItemKind kind) {

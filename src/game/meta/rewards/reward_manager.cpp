@@ -111,10 +111,14 @@ Routine RewardManager::Fade(std::string state, float alpha) {
 
 Routine RewardManager::FadeToWhite() {
     co_await Fade("FadeIn", 1);
+    ShowRewardDescription();
+    co_await Fade("FadeOut", 0);
+}
+
+void RewardManager::ShowRewardDescription() const {
     Utils::SetActive(rewardType, false);
     rewardPanel->SetActive(true);
     SetCameraTransform(cameraTargetTransform);
-    co_await Fade("FadeOut", 0);
 }
 
 Routine RewardManager::FadeToBlack() {

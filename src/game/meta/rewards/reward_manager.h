@@ -81,6 +81,9 @@ public:
     static void Describe(Type<RewardManager>& type);
 
 private:
+    /// The gems of the currency reward.
+    static constexpr int amountMoney = 200;
+
     struct ItemPrize;
     static const ItemPrize& PrizeOf(ItemKind kind);
 
@@ -101,6 +104,7 @@ private:
     void Leave(const SceneEvent& instead);
     Routine Fade(std::string state, float alpha);
     Routine FadeToWhite();
+    void ShowRewardDescription() const;
     Routine FadeToBlack();
 
     std::optional<ItemKind> rewardKind;

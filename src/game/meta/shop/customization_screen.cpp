@@ -25,6 +25,8 @@ using Events = AnalyticsEvents;
 
 const Register<CustomizationScreen> types;
 
+using Manager = CustomizationManager;
+
 constexpr int kComboSlots = 2;
 constexpr float kLeaveDelay = 1;
 
@@ -32,20 +34,21 @@ constexpr float kLeaveDelay = 1;
 struct Shelf {
     CUSTOMIZATION_STATE state;
     ItemKind kind;
+    void (Manager::*show)(const ItemPtr&);
     const char* event;
     const char* parameter;
 };
 
 constexpr Shelf kShelves[] = {
-    {COLOR, ItemKind::Color, Events::UNLOCK_STYLE, Events::PARAM_COLOR},
-    {TIE_COLOR, ItemKind::TieColor, Events::UNLOCK_STYLE, Events::PARAM_TIE_COLOR},
-    {CLOTHS, ItemKind::Cloth, Events::UNLOCK_STYLE, Events::PARAM_CLOTHES},
-    {SWORD, ItemKind::Sword, Events::UNLOCK_INVENTORY, Events::PARAM_SWORD},
-    {GUN, ItemKind::Gun, Events::UNLOCK_INVENTORY, Events::PARAM_GUN},
-    {MASK, ItemKind::Mask, Events::UNLOCK_INVENTORY, Events::PARAM_MASK},
-    {BRACELET, ItemKind::Bracelet, Events::UNLOCK_INVENTORY, Events::PARAM_BRACELET},
-    {COMBO, ItemKind::Combo, Events::UNLOCK_SKILLS, Events::PARAM_COMBOS},
-    {SUPER, ItemKind::Super, Events::UNLOCK_SKILLS, Events::PARAM_SUPER},
+    {COLOR, ItemKind::Color, &Manager::SetCurrentColor, Events::UNLOCK_STYLE, Events::PARAM_COLOR},
+    {TIE_COLOR, ItemKind::TieColor, &Manager::SetCurrentTieColor, Events::UNLOCK_STYLE, Events::PARAM_TIE_COLOR},
+    {CLOTHS, ItemKind::Cloth, &Manager::SetCurrentCloth, Events::UNLOCK_STYLE, Events::PARAM_CLOTHES},
+    {SWORD, ItemKind::Sword, &Manager::SetCurrentSword, Events::UNLOCK_INVENTORY, Events::PARAM_SWORD},
+    {GUN, ItemKind::Gun, &Manager::SetCurrentGun, Events::UNLOCK_INVENTORY, Events::PARAM_GUN},
+    {MASK, ItemKind::Mask, &Manager::SetCurrentMask, Events::UNLOCK_INVENTORY, Events::PARAM_MASK},
+    {BRACELET, ItemKind::Bracelet, &Manager::SetCurrentBracelet, Events::UNLOCK_INVENTORY, Events::PARAM_BRACELET},
+    {COMBO, ItemKind::Combo, &Manager::SetCurrentCombo, Events::UNLOCK_SKILLS, Events::PARAM_COMBOS},
+    {SUPER, ItemKind::Super, &Manager::SetCurrentSuperAttack, Events::UNLOCK_SKILLS, Events::PARAM_SUPER},
 };
 
 const Shelf* ShelfOf(CUSTOMIZATION_STATE state) {
@@ -75,7 +78,8 @@ void CustomizationScreen::Describe(Type<CustomizationScreen>& type) {
     using T = CustomizationScreen;
     type.Fields<&T::homeStateManager, &T::purchaseMaker, &T::leftButton, &T::rightButton, &T::arrowSound, &T::chestGoal,
                 &T::dailyRewardBtn, &T::bgFader, &T::selectedComboText, &T::selectComboButton, &T::comboReplaceScreen,
-                &T::comboReplaceImages, &T::comboReplaceTexts, &T::comboSelectionClip>()
+                &T::comboReplaceButton1, &T::comboReplaceButton2, &T::comboReplaceText1, &T::comboReplaceText2,
+                &T::comboSelectionClip>()
         .Operations<&T::RefreshState, &T::GoToPrevious, &T::GoToNext, &T::ShowPerkDescription,
                     &T::ShowComboReplaceScreen, &T::ReplaceCombo, &T::SetCurrentComboByIndex, &T::OpenNextScene,
                     &T::OpenNext>();
@@ -159,7 +163,7 @@ void CustomizationScreen::EnterItems(ItemKind kind, bool again) {
         info.setCurrent(item);
         manager->ApplyModel(kind, *item);
     }
-    manager->SetCurrent(kind, item);
+    Show(item);
     Utils::SetActive(purchaseMaker->weaponPerkObj, info.bone != nullptr);
 }
 
@@ -191,7 +195,7 @@ void CustomizationScreen::GoToNext() {
 
 void CustomizationScreen::Show(const ItemPtr& item) {
     if (const Shelf* shelf = ShelfOf(currentState))
-        manager->SetCurrent(shelf->kind, item);
+        std::invoke(shelf->show, *manager, item);
     else if (currentState == UPGRADES)
         manager->SetCurrentUpgrade(std::dynamic_pointer_cast<CharUpgrade>(item));
     else if (currentState == CHARACTER)
@@ -239,10 +243,12 @@ void CustomizationScreen::ShowComboReplaceScreen() {
         return CommitComboSelection();
     }
     comboReplaceScreen->SetActive(true);
+    const std::array pictures{comboReplaceButton1, comboReplaceButton2};
+    const std::array captions{comboReplaceText1, comboReplaceText2};
     for (int slot = 0; slot < kComboSlots; ++slot) {
         const auto combo = Worn().currentCharacter->GetCombo(selected[slot]);
-        comboReplaceImages.at(slot)->sprite = combo ? combo->image : Sprite();
-        comboReplaceTexts.at(slot)->SetText(fmt::format("Combo {}\n{}", slot + 1, combo ? combo->DisplayName() : ""));
+        pictures.at(slot)->sprite = combo ? combo->image : Sprite();
+        captions.at(slot)->SetText(fmt::format("Combo {}\n{}", slot + 1, combo ? combo->DisplayName() : ""));
     }
 }
 
@@ -303,7 +309,7 @@ void CustomizationScreen::BuyItem(ItemKind kind, std::string_view event, const s
         AddId(record.selectedComboIds, item->id);
         manager->RefreshComboIcons();
     }
-    manager->SetCurrent(kind, item);
+    Show(item);
     // A look that was built while it was still locked has not been kept for the levels.
     if (IsBodyLayer(kind) && manager->textureChooser) manager->textureChooser->Build();
     PerEngine<Analytics>().Send(event, {{parameter, item->id}});

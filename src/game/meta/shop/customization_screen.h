@@ -44,8 +44,10 @@ public:
     Ref<Object> selectComboButton;
     Ref<Object> comboReplaceScreen;
     /// The picture and the text of each combo slot on the replace screen.
-    std::vector<Ref<Image>> comboReplaceImages;
-    std::vector<Ref<Text>> comboReplaceTexts;
+    Ref<Image> comboReplaceButton1;
+    Ref<Image> comboReplaceButton2;
+    Ref<Text> comboReplaceText1;
+    Ref<Text> comboReplaceText2;
     SoundId comboSelectionClip;
 
     CUSTOMIZATION_STATE currentState = CUSTOMIZATION_STATE::NONE;

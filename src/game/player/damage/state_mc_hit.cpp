@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/physics/body.h"
+#include "engine/render/renderer.h"
 #include "game/core/health.h"
 #include "game/core/hud/hud_widgets.h"
 #include "game/core/hud_manager.h"
@@ -97,7 +98,7 @@ void State_MC_Hit::OnUpdate() {
 
 void State_MC_Stunned::Describe(Type<State_MC_Stunned>& type) {
     using T = State_MC_Stunned;
-    type.Base<State>().Fields<&T::duration>().Remotes<&T::RpcSetOutlineColor, &T::RpcTakeDamageStunned>();
+    type.Base<State>().Fields<&T::duration, &T::renderer>().Remotes<&T::RpcSetOutlineColor, &T::RpcTakeDamageStunned>();
 }
 
 void State_MC_Stunned::OnInit() {
@@ -132,7 +133,7 @@ void State_MC_Stunned::CmdTakeDamage(int amount, Vec3 effect, DamageType damageT
 
 void State_MC_Stunned::RpcSetOutlineColor(const std::vector<float>& color, bool playStun) {
     StunLook& look = StunLook::Of(Self());
-    look.SetOutline(color);
+    look.SetOutline(color, renderer);
     look.SetFrozen(playStun);
 }
 

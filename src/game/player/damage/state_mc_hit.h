@@ -5,6 +5,8 @@
 
 namespace Tavrisk {
 
+class Renderer;
+
 /// What the fighter's two damage intakes share.
 class HurtState : public FighterState {
 protected:
@@ -42,6 +44,8 @@ private:
 class State_MC_Stunned : public HurtState {
 public:
     float duration = 2;
+    /// Takes the outline colour; when absent, the renderer that blinks does.
+    Ref<Renderer> renderer;
 
     void TakeDamage(const Hit& hit);
     /// On purpose, armour is not consulted.

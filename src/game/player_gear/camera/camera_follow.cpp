@@ -78,7 +78,7 @@ void CameraFollow::CreateSpeedFX() {
     if (!made) return;
     made->SetForward(-Forward());
     made->SetParent(Self());
-    speedLines = made->Get<ParticleSystem>();
+    speedJumpFXInstance = made->Get<ParticleSystem>();
 }
 
 void CameraFollow::OnPhysicsStep() {
@@ -187,11 +187,11 @@ bool CameraFollow::Counts(const Object& candidate, Vec3 playerPosition) const {
 void CameraFollow::ResetPosition() { Self().SetPosition(GetCenterPoint() + offset); }
 
 void CameraFollow::PlaySpeedFX() {
-    if (speedLines) speedLines->Play();
+    if (speedJumpFXInstance) speedJumpFXInstance->Play();
 }
 
 void CameraFollow::StopSpeedFX() {
-    if (speedLines) speedLines->Stop();
+    if (speedJumpFXInstance) speedJumpFXInstance->Stop();
 }
 
 void CameraFollow::LeaveFor(Ref<Object> location) {

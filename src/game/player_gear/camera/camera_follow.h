@@ -119,7 +119,7 @@ private:
     /// What is framed while `isTargetPlayer` is off.
     Ref<Object> target;
     Ref<Object> forcedTransform;
-    Ref<ParticleSystem> speedLines;
+    Ref<ParticleSystem> speedJumpFXInstance;
     float targetFieldOfView = kNone;
     float prevFieldOfView = kNone;
     float currentWaitingTime = 0;

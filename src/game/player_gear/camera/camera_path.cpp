@@ -80,14 +80,12 @@ void Zorp_CameraPath::PlayGoTo(int waypoint) {
 
 void Zorp_CameraPath::PlayGoToFast(int waypoint) {
     if (!HasWaypoint(currentWaypointIndex) || !BeginGoTo(waypoint)) return;
-    const Zorp_Point& from = points[currentWaypointIndex];
-    StartRoutine<&Zorp_CameraPath::GoStraight>(DurationTo(waypoint), Pose{from.position, from.rotation}, waypoint);
+    StartRoutine<&Zorp_CameraPath::GoToTargetFast>(DurationTo(waypoint), waypoint);
 }
 
 void Zorp_CameraPath::PlayGoToLerp(int waypoint) {
-    const Ref<Object> driven = DrivenObject();
-    if (!driven || !BeginGoTo(waypoint)) return;
-    StartRoutine<&Zorp_CameraPath::GoStraight>(DurationTo(waypoint), driven->WorldPose(), waypoint);
+    if (!DrivenObject() || !BeginGoTo(waypoint)) return;
+    StartRoutine<&Zorp_CameraPath::GoToTargetLerp>(DurationTo(waypoint), waypoint);
 }
 
 void Zorp_CameraPath::StopPath() {
@@ -155,6 +153,15 @@ Routine Zorp_CameraPath::RunLeg(bool reversed) {
         }
         co_await NextFrame();
     }
+}
+
+Routine Zorp_CameraPath::GoToTargetFast(float time, int waypoint) {
+    const Pose from{points[currentWaypointIndex].position, points[currentWaypointIndex].rotation};
+    co_await GoStraight(time, from, waypoint);
+}
+
+Routine Zorp_CameraPath::GoToTargetLerp(float time, int waypoint) {
+    co_await GoStraight(time, DrivenObject()->WorldPose(), waypoint);
 }
 
 Routine Zorp_CameraPath::GoStraight(float time, Pose from, int waypoint) {

@@ -86,6 +86,9 @@ private:
 
     Routine FollowPath(float time);
     Routine GoToTarget(float time, int waypoint);
+    /// Straight to the waypoint: from the current one, or from wherever the camera is.
+    Routine GoToTargetFast(float time, int waypoint);
+    Routine GoToTargetLerp(float time, int waypoint);
     Routine GoStraight(float time, Pose from, int waypoint);
     Routine RunLeg(bool reversed);
 
