@@ -18,8 +18,10 @@ bool Check() {
     return faults.empty();
 }
 
-bool Census() {
-    const std::vector<std::string> unused = UnusedComponents(Content::Shipped());
+bool PrintCensus(bool ofContent) {
+    const Content& content = Content::Shipped();
+    const Census census = TakeCensus(content, LiteralsInCode(content.Directory() + "/../src"));
+    const std::vector<std::string>& unused = ofContent ? census.deadContent : census.unusedComponents;
     for (const std::string& name : unused) fmt::print("{}\n", name);
     return unused.empty();
 }
@@ -60,9 +62,11 @@ int main(int argc, char** argv) {
     app.add_option("--server", options.server, "The online server, HOST or HOST:PORT; the game then runs in real time");
 
     app.add_subcommand("check", "Validates all content")->callback([&] { passed = Check(); });
-    app.add_subcommand("census", "Prints each game component that no scene or template uses")->callback([&] {
-        passed = Census();
-    });
+
+    bool ofContent = false;
+    CLI::App* census = app.add_subcommand("census", "Prints each game component that no scene or level reaches");
+    census->add_flag("--content", ofContent, "Prints the unreached templates, models, animators and sounds instead");
+    census->callback([&] { passed = PrintCensus(ofContent); });
 
     std::string file;
     CLI::App* run = app.add_subcommand("run", "Runs a script");

@@ -79,7 +79,9 @@ void Builder::ReadProperty(Object& object, const std::string& key, const Value& 
     if (key == "layer") return object.SetLayer(ReadLayer(value, reader));
     if (key != "attach") reader.Fail("an object has no such property");
     const auto attach = [name = As<std::string>(value, reader)](Reader& late) {
-        late.scope->SetParent(late.Resolve(name), false);
+        Object* parent = late.Resolve(name);
+        if (parent && parent->IsInside(*late.scope)) late.Fail("cannot be attached to a part of itself");
+        late.scope->SetParent(parent, false);
     };
     attachments.push_back({attach, &object, reader.Place()});
 }

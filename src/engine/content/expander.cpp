@@ -40,6 +40,7 @@ Value Expander::Written(const Value& definition, const Value& arguments) {
 
     Value result = Value::Map();
     Value baseArguments = body["with"];
+    if (!baseArguments.IsNull() && !baseArguments.If<Value::Map>()) reader.Fail("\"with\" is a map of arguments");
     for (const auto& [name, value] : passedOn.Entries()) baseArguments.Set(name, value);
     if (const Value* base = body.Find("extends")) {
         result = Named(base->Text(), baseArguments);

@@ -23,8 +23,9 @@ private:
         Value::List result;
         for (const Value& item : items) {
             if (item.Text().starts_with("$$")) {
-                const Value::List& spliced = Parameter(std::string_view(item.Text()).substr(2)).Items();
-                result.insert(result.end(), spliced.begin(), spliced.end());
+                const Value& spliced = Parameter(std::string_view(item.Text()).substr(2));
+                if (!spliced.IsNull() && !spliced.If<Value::List>()) reader.Fail(ToJson(item) + " needs a list");
+                result.insert(result.end(), spliced.Items().begin(), spliced.Items().end());
             } else {
                 result.push_back(Apply(item));
             }

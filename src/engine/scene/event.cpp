@@ -1,5 +1,7 @@
 #include "engine/scene/event.h"
 
+#include "engine/scene/component.h"
+
 namespace Tavrisk::detail {
 
 void Listeners::Append(const Entity* owner, Key key, Call call) {
@@ -34,7 +36,15 @@ void Listeners::Raise(void** arguments) const {
     const auto snapshot = list;
     if (!snapshot) return;
     for (const Listener& listener : *snapshot) {
-        if (!listener.owned || listener.owner) listener.call(arguments);
+        if (listener.owned && !listener.owner) continue;
+        try {
+            listener.call(arguments);
+        } catch (const std::exception& failure) {
+            // The failure is the listener's: the other listeners and the raiser go on.
+            const auto* component = dynamic_cast<const Component*>(listener.owner.Pointer());
+            if (!component) throw;
+            LogError("{} {}: {}", component->Self().Path(), component->GetType().name, failure.what());
+        }
     }
 }
 

@@ -5,6 +5,19 @@
 
 namespace Tavrisk {
 
+namespace {
+
+/// Fails when `field` is one of those types and `constant` would not do for it.
+template <class... Types>
+void CheckConstant(const FieldInfo& field, const Value& constant, Reader& reader) {
+    const auto check = [&]<class T>(T scratch) {
+        if (field.type && *field.type == typeid(T)) Read(constant, scratch, reader);
+    };
+    (check(Types{}), ...);
+}
+
+}  // namespace
+
 struct WiredCalls::Call {
     std::string targetName;
     MemberName name;
@@ -33,6 +46,10 @@ struct WiredCalls::Call {
             reader.Fail(fmt::format("{} has no operation \"{}\" with {} arguments", name.type, name.member, count));
         }
         if (IsStatic() && !(operation ? operation->shared : field->shared)) reader.Fail(name.member + " is not static");
+        if (!operation && !constants.empty()) {
+            CheckConstant<bool, int, float, std::string, Vec2, Vec3, Quat, Color, TemplateId>(*field, constants[0],
+                                                                                              reader);
+        }
         for (std::size_t i = 0; operation && i < constants.size(); ++i) {
             operation->parameters[i].check(constants[i], reader);
         }

@@ -57,6 +57,10 @@ TEST(ContentCheck, NamesTheFileAndThePlaceOfEachFault) {
         {R"({"t": {"Probe": {"spawns": "ghost"}}})", "t/Probe/spawns: \"ghost\" is not among the templates"},
         {R"({"t": {"Probe": {"onPoked": [[".", "Probe.Ad", 1]]}}})", "t/Probe/onPoked: Probe has no operation \"Ad\""},
         {R"({"t": {"Probe": {"onPoked": [[".", "Probe.Add", "x"]]}}})", "t/Probe/onPoked: expected a whole number"},
+        {R"({"t": {"Probe": {"onPoked": [[".", "Probe.count", "x"]]}}})", "t/Probe/onPoked: expected a whole number"},
+        {R"({"u": {}, "t": {"extends": "u", "with": [1]}})", "bad.json: t: \"with\" is a map"},
+        {R"({"t": {"params": {"w": 1}, "Probe": {"weights": ["$$w"]}}})", "bad.json: t: \"$$w\" needs a list"},
+        {R"({"t": {"children": {"c": {"attach": "d", "children": {"d": {}}}}}})", "t/c/attach: cannot be attached"},
         {R"({"t": {"children": {"c": {"extends": "t"}}}})", "bad.json: t/c: \"t\" extends itself"},
         {R"({"u": {}, "t": {"extends": "u", "with": {"size": 1}}})", "bad.json: t: there is no parameter \"size\""},
     };

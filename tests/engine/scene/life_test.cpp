@@ -27,6 +27,17 @@ TEST_F(Life, ADisabledComponentStartsWhenFirstEnabledAndAnInactiveObjectWaitsToB
     EXPECT_EQ(ReadDiary(), "a:enable a:start a:disable a:enable ");
 }
 
+TEST_F(Life, AListenerThatFailsIsNamedAndStopsNeitherTheOthersNorTheRaiser) {
+    const Ref<Probe> a = SpawnProbe("a");
+    const Ref<Probe> b = SpawnProbe("b");
+    Event<> event;
+    event.Add(a.Pointer(), [a] { a->partner->Add(1); });
+    event.Add(b.Pointer(), [b] { b->Add(1); });
+    ExpectError("a Probe");
+    EXPECT_NO_THROW(event());
+    EXPECT_EQ(b->count, 1);
+}
+
 TEST_F(Life, DestructionIsDeferredCascadesAndLeavesHandlesAbsent) {
     const Ref<Object> a = Spawn(kFamily, {.name = "a"});
     const Ref<Probe> b = a->Get<Probe>()->partner;
