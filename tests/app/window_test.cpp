@@ -81,14 +81,21 @@ protected:
         return {area.max.x - area.Size().x / 10, kScreen.y - area.Centre().y};
     }
 
+    /// Starts a display of the test's own and gives its name; empty when it does not come up.
+    std::string OpenDisplay() {
+        server.emplace(fmt::format("Xvfb -displayfd 1 -screen 0 {0}x{1}x24 -fbdir {2} >{2}/display 2>/dev/null",
+                                   kScreen.x, kScreen.y, folder.Path()));
+        if (!Eventually([&] { return ReadFile(folder.Path() + "/display").ends_with('\n'); })) return "";
+        return ":" + std::to_string(std::stoi(ReadFile(folder.Path() + "/display")));
+    }
+
     TempDir folder;
+    std::optional<Background> server;
 };
 
 TEST_F(WindowTest, AClickOnAButtonOpensItsDialogAndTheGameQuitsCleanly) {
-    const Background server(fmt::format("Xvfb -displayfd 1 -screen 0 {0}x{1}x24 -fbdir {2} >{2}/display 2>/dev/null",
-                                        kScreen.x, kScreen.y, folder.Path()));
-    ASSERT_TRUE(Eventually([&] { return ReadFile(folder.Path() + "/display").ends_with('\n'); }));
-    const std::string display = ":" + std::to_string(std::stoi(ReadFile(folder.Path() + "/display")));
+    const std::string display = OpenDisplay();
+    ASSERT_NE(display, "");
     Background game(Game(display, fmt::format("--scene ui_gallery --size {}x{}", kScreen.x, kScreen.y)));
     const glm::ivec2 button = PlayButton();
     const auto isLit = [&] { return GreenAt(button) > 180; };
@@ -102,6 +109,13 @@ TEST_F(WindowTest, AClickOnAButtonOpensItsDialogAndTheGameQuitsCleanly) {
 
     EXPECT_EQ(game.Stop(), 0) << ReadFile(folder.Path() + "/log");
     EXPECT_EQ(ReadFile(folder.Path() + "/log").find("error"), std::string::npos) << ReadFile(folder.Path() + "/log");
+}
+
+TEST_F(WindowTest, WithoutAGraphicsDriverItSaysWhatIsMissing) {
+    const std::string noDriver = "LIBGL_DRIVERS_PATH=/none __EGL_VENDOR_LIBRARY_FILENAMES=/none timeout 20 ";
+    EXPECT_NE(std::system((noDriver + Game(OpenDisplay(), "")).c_str()), 0);
+    const std::string log = ReadFile(folder.Path() + "/log");
+    EXPECT_NE(log.find("tavrisk: a window with OpenGL ES 3.0 cannot be opened"), std::string::npos) << log;
 }
 
 TEST_F(WindowTest, WhatItCannotStartWithEndsInAMessageAndAFailure) {

@@ -33,13 +33,18 @@ const GlMesh& LazyMesh::Uploaded(MeshDetail detail) {
 
 const GlMesh& LazyMesh::Sifted(MeshDetail detail, const Frustum& frustum, std::optional<Vec4> viewer) {
     const auto index = static_cast<size_t>(detail);
-    if (!sieves[index]) {
-        const Mesh whole = build(detail);
-        sieves[index].emplace(whole);
-        uploaded[index].emplace(whole);
-    }
+    PrepareSieve(detail);
     uploaded[index]->SetTriangles(sieves[index]->Sift(frustum, viewer));
     return *uploaded[index];
+}
+
+bool LazyMesh::PrepareSieve(MeshDetail detail) {
+    const auto index = static_cast<size_t>(detail);
+    if (sieves[index]) return false;
+    const Mesh whole = build(detail);
+    sieves[index].emplace(whole);
+    uploaded[index].emplace(whole);
+    return true;
 }
 
 Mesh MeshStore::Build(const Asset<ModelData>& model, const std::vector<Shape>& shapes, const PaintNames& colors,
@@ -72,10 +77,11 @@ bool MeshStore::CanMerge(const Model& model) {
 std::vector<SceneryBatch*> MeshStore::Merge(const std::vector<const Model*>& models, float seaLevel) {
     for (auto& [key, batch] : batches) {
         batch.members.clear();
-        batch.signature = std::hash<float>()(seaLevel);
+        batch.signature = 0;
     }
     for (const Model* model : models) {
-        const glm::ivec3 cell(glm::floor(model->Position() / kBatchCell));
+        // Not by its position: the shapes of a stretch of landscape lie far from their object.
+        const glm::ivec3 cell(glm::floor(model->WorldBounds().Center() / kBatchCell));
         SceneryBatch& batch =
             batches[{cell.x, cell.z, static_cast<int>(model->OutlineWidth() * 1000), model->castShadows}];
         batch.members.push_back(model);
@@ -84,6 +90,7 @@ std::vector<SceneryBatch*> MeshStore::Merge(const std::vector<const Model*>& mod
     std::vector<SceneryBatch*> filled;
     for (auto& [key, batch] : batches) {
         if (batch.members.empty()) continue;
+        batch.signature += std::hash<float>()(seaLevel);
         if (batch.signature != batch.builtSignature) Refresh(batch, seaLevel);
         filled.push_back(&batch);
     }
@@ -96,7 +103,9 @@ void MeshStore::Refresh(SceneryBatch& batch, float seaLevel) {
     batch.castShadows = batch.members.front()->castShadows;
     batch.bounds = {};
     for (const Model* member : batch.members) batch.bounds.Include(member->WorldBounds());
-    batch.mesh.emplace([this, &batch, seaLevel](MeshDetail detail) {
+    const float waterline = seaLevel - kDraught;
+    batch.bounds.min.y = std::clamp(waterline, batch.bounds.min.y, std::max(batch.bounds.min.y, batch.bounds.max.y));
+    batch.mesh.emplace([this, &batch, waterline](MeshDetail detail) {
         Mesh merged;
         // Growing step by step would take longer than the merging. The extra is for the cuts at the waterline.
         size_t vertices = 0;
@@ -104,7 +113,7 @@ void MeshStore::Refresh(SceneryBatch& batch, float seaLevel) {
         merged.vertices.reserve(vertices + vertices / 4);
         for (const Model* member : batch.members)
             merged.Append(MeshOf(*member).Triangles(detail), member->Self().WorldMatrix());
-        CutBelow(merged, seaLevel - kDraught);
+        CutBelow(merged, waterline);
         return merged;
     });
 }

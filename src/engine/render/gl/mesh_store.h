@@ -19,6 +19,8 @@ public:
     const GlMesh& Uploaded(MeshDetail detail);
     /// For a mesh in world space, in place of `Uploaded`: holds only what `MeshSieve::Sift` finds, until the next call.
     const GlMesh& Sifted(MeshDetail detail, const Frustum& frustum, std::optional<Vec4> viewer);
+    /// Builds what `Sifted` needs. False when that was done before.
+    bool PrepareSieve(MeshDetail detail);
 
 private:
     Build build;

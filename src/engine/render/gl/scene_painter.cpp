@@ -52,6 +52,10 @@ const GlMesh& MeshOf(const DrawItem& item, MeshDetail detail, const Frustum& fru
     return item.merged ? item.mesh->Sifted(detail, frustum, viewer) : item.mesh->Uploaded(detail);
 }
 
+float DistanceTo(const DrawItem& item, Vec3 eye) {
+    return Distance(eye, glm::clamp(eye, item.bounds.min, item.bounds.max));
+}
+
 bool IsBlended(const DrawItem& item) { return MaterialOf(item).transparent || MaterialOf(item).additive; }
 
 float Brightest(Color color) { return std::max({color.r, color.g, color.b}); }
@@ -107,6 +111,7 @@ void ScenePainter::Paint(const DrawList& drawn, const DrawEffort& wanted, GLuint
     glDepthMask(GL_TRUE);
     FindVisible();
     PaintShadowMap();
+    BuildAhead();
 
     prepared.clear();
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
@@ -126,6 +131,8 @@ void ScenePainter::Paint(const DrawList& drawn, const DrawEffort& wanted, GLuint
 }
 
 MeshDetail ScenePainter::DetailFor(const DrawItem& item, float distance) const {
+    // Seen from high above, a batch is not close just because one treetop is: a fine one is slow to build.
+    if (item.merged) distance = std::max(distance, list->view.eye.y - item.bounds.min.y);
     const float pictureHeight = list->viewHeight * (list->view.orthographic ? 1 : distance);
     // A batch is always large, so it goes by how large a man-sized thing beside it would be.
     constexpr float kTypicalHeight = 1.5F;
@@ -141,7 +148,7 @@ void ScenePainter::FindVisible() {
     inView.clear();
     for (const DrawItem& item : list->items) {
         if (!frustum.Touches(item.bounds)) continue;
-        const float distance = Distance(eye, glm::clamp(eye, item.bounds.min, item.bounds.max));
+        const float distance = DistanceTo(item, eye);
         inView.push_back({&item,
                           &MeshOf(item, DetailFor(item, distance), frustum, item.outline > 0 ? std::nullopt : viewer),
                           distance});
@@ -149,6 +156,14 @@ void ScenePainter::FindVisible() {
     // Near things first, so that what they hide is never shaded.
     std::ranges::stable_sort(inView, {},
                              [](const Visible& visible) { return std::pair(!visible.item->model, visible.distance); });
+}
+
+void ScenePainter::BuildAhead() {
+    for (const DrawItem& item : list->items) {
+        if (!item.merged) continue;
+        if (item.mesh->PrepareSieve(DetailFor(item, DistanceTo(item, list->view.eye)))) return;
+        if (shadows && item.castShadows && item.mesh->PrepareSieve(MeshDetail::Coarse)) return;
+    }
 }
 
 void ScenePainter::PaintShadowMap() {

@@ -43,6 +43,8 @@ private:
 
     void FindVisible();
     MeshDetail DetailFor(const DrawItem& item, float distance) const;
+    /// Builds one more batch of the scenery out of view, so that all is ready before the player walks up to it.
+    void BuildAhead();
     void PaintShadowMap();
     void PaintOpaque();
     void PaintBackdrop();
