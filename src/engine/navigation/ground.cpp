@@ -21,6 +21,8 @@ constexpr int kMaxSearchNodes = 8192;
 constexpr int kFramesBetweenRebuilds = 20;
 /// A smaller move is not worth a rebuild.
 constexpr float kNoticeableMove = 0.05f;
+/// Metres from the origin. Beyond it lies a slip in the content, whose tiles would never all be built.
+constexpr float kFarthestGround = 5000;
 constexpr float kTileBorder = (kBorderCells + 1) * kCellSize;
 
 int TileOf(float coordinate) { return static_cast<int>(std::floor(coordinate / kTileSize)); }
@@ -44,6 +46,11 @@ Shape ShapeOf(const NavObstacle& obstacle) {
     if (obstacle.radius <= 0) return Shape::Box({center, object.Rotation()}, obstacle.size * scale);
     const float radius = obstacle.radius * std::max(scale.x, scale.z);
     return {Shape::Core::Cylinder, center, kIdentity, {radius, obstacle.size.y * scale.y / 2, radius}};
+}
+
+bool IsWithinReach(const Aabb& bounds) {
+    const auto isNear = [](float coordinate) { return std::abs(coordinate) < kFarthestGround; };
+    return std::ranges::all_of(std::array{bounds.min.x, bounds.min.z, bounds.max.x, bounds.max.z}, isNear);
 }
 
 bool HasMovedNoticeably(const Shape& from, const Shape& to) {
@@ -139,6 +146,10 @@ void Ground::Track(Source& source, const Shape& shape, bool walkable, bool atOnc
         if (!atOnce && !hasRested && Clock::Frame() < source.builtFrame + kFramesBetweenRebuilds) return;
     }
     if (!isNew) MarkDirty(source.solid.bounds);
+    if (!IsWithinReach(shape.WorldBounds())) {
+        source.ignored = true;
+        return LogError("A solid reaches beyond {} m, and is left out of the navigation mesh", kFarthestGround);
+    }
     source.solid = {shape, shape.WorldBounds(), walkable};
     source.lastSeen = shape;
     source.builtFrame = Clock::Frame();

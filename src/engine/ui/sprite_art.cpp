@@ -14,7 +14,7 @@ constexpr int kEllipseSteps = 48;
 
 const RegisterAsset<SpriteArt> sprites("sprites");
 
-/// Reads the path language of docs/content.md.
+/// Reads the path language of docs/content/interface.md.
 class PathReader {
 public:
     PathReader(const std::string& path, Reader& reader) : stream(path), reader(reader) {}

@@ -19,6 +19,13 @@ TEST_F(NavigationTest, FeetFollowARampBetweenTwoHeights) {
     }));
 }
 
+TEST_F(NavigationTest, AnEndlessFloorIsReportedAndTheRestStillWorks) {
+    ExpectError("left out of the navigation mesh");
+    Floor(kZero, 10, 20);
+    Floor({0, 0, 30}, 2e9f, 4);
+    EXPECT_TRUE(Navigation::FindPath({3, 0, -5}, {3, 0, 5}).complete);
+}
+
 TEST_F(NavigationTest, ADoorwayOpensAndClosesWithWhateverStandsInIt) {
     Floor(kZero, 10, 20);
     Wall({-3, 0, 0}, 4, 1);
