@@ -25,6 +25,15 @@ bool IsPlaying() {
     return HUDManager::Find() && !HUDManager::Statics().gamePaused && Pilot::Fighter() && Pilot::Fighter()->IsAlive();
 }
 
+/// What a player would call broken, although the game logs nothing; empty when all is well.
+std::string_view SilentFault() {
+    constexpr float kBelowAnyGround = -100;
+    const Ref<HUDManager> hud = HUDManager::Find();
+    if (Clock::Scale() < 1 && !(hud && hud->pausePanel->IsActive())) return "time is slowed outside the pause menu";
+    if (!(Pilot::Position().y > kBelowAnyGround)) return "the fighter has left the world";
+    return {};
+}
+
 /// Takes turns at flailing and, in a level, at steering on as the autopilot does while stray fingers get in its way.
 class Monkey {
 public:
@@ -68,10 +77,19 @@ private:
     /// Counts the frame just run and sets the fingers for the next; false when the spell is over.
     bool GoesOn() {
         scenes.insert(game.GetEngine().SceneName());
+        WatchForFaults();
         const bool playing = IsPlaying();
         framesPlayed += playing ? 1 : 0;
         fingers.Act(touchChance, playing);
         return --framesLeft > 0 && --spellLeft > 0;
+    }
+
+    void WatchForFaults() {
+        // Longer than any slow motion.
+        constexpr int kFramesTolerated = 20 * 60;
+        const std::string_view fault = SilentFault();
+        framesAtFault = fault.empty() ? 0 : framesAtFault + 1;
+        if (framesAtFault == kFramesTolerated) LogError("In {}, {}", game.GetEngine().SceneName(), fault);
     }
 
     Playthrough& game;
@@ -81,6 +99,7 @@ private:
     StrayFingers fingers;
     int framesLeft;
     int spellLeft = 0;
+    int framesAtFault = 0;
     float touchChance = 0;
 };
 

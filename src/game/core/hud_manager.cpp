@@ -1,4 +1,5 @@
 #include "game/core/hud_manager.h"
+#include "game/core/capped_sum.h"
 
 #include "engine/animation/animator.h"
 #include "engine/ui/graphics.h"
@@ -95,7 +96,7 @@ void HUDManager::ShowAmmo() {
 
 void HUDManager::DisplayDamage(Vec3 worldPosition, int damage, Color color, bool isPlayer) {
     if (isPlayer && lastPlayerDamageTime > 0 && color == lastPlayerDamageColor) {
-        lastPlayerDamageCount += damage;
+        lastPlayerDamageCount = CappedSum(lastPlayerDamageCount, damage);
         Write(lastPlayerDamageTextAI, DamageText(lastPlayerDamageCount));
         return;
     }

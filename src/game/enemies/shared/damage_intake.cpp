@@ -1,5 +1,6 @@
 #include "game/enemies/shared/damage_intake.h"
 
+#include "game/core/capped_sum.h"
 #include "game/core/game_manager.h"
 #include "game/core/hud_manager.h"
 #include "game/core/utils.h"
@@ -117,7 +118,7 @@ void EnemyHitState::RpcDisplayDamage(Vec3 position, int amount, const std::vecto
         ShowNumber(position, amount, *color);
         return;
     }
-    pendingAmount += amount;
+    pendingAmount = CappedSum(pendingAmount, amount);
     if (!IsRoutineRunning(NameOf<&EnemyHitState::DisplayDamageTimed>()))
         StartRoutine<&EnemyHitState::DisplayDamageTimed>(position, *color);
 }
