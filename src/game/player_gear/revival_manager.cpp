@@ -70,7 +70,9 @@ void RevivalManager::ShowGameOver() {
     const Ref<HUDManager> hud = HUDManager::Find();
     Utils::SetActive(gameOver || !hud ? gameOver : hud->gameOver, true);
     Self().SetActive(false);
-    if (!Engine::Current().SceneName().starts_with("Survival"))
+    // The advice leads to the shop, which would take a beginner out of the prologue with nothing to spend.
+    const std::string& scene = Engine::Current().SceneName();
+    if (!scene.starts_with("Survival") && !scene.starts_with("Prologue"))
         TransitionScreenManager::Statics().transitionScreen = TransitionScreen::UPGRADE_DEATH;
 }
 

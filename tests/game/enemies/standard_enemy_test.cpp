@@ -231,6 +231,14 @@ TEST_F(StandardEnemy, CrawlerKeepsItsFuseThroughAHitAndBlowsUpItsNeighbours) {
     EXPECT_FALSE(killed);
 }
 
+TEST_F(StandardEnemy, CrawlerSetOffAsItArrivesSparesTheFighter) {
+    const Ref<Health> crawler = Add("crawler", {0, 0, 1});
+    const Ref<Health> near = Add("dummy", {1.5f, 0, 1});
+    Strike(crawler, GUN, 9);
+    ASSERT_TRUE(WaitUntil([&] { return !near->IsAlive(); }, 0.5f));
+    EXPECT_EQ(DamageToPartner(), 0);
+}
+
 class SharedEnemy : public EnemyTest {};
 
 TEST_F(SharedEnemy, ItsCopyFollowsTheOwnerWithoutDisturbingIt) {

@@ -44,7 +44,11 @@ public:
     static void Describe(Type<State_ECR_Death>& type);
 
 protected:
+    void OnInit() override;
     void Die() override;
+
+private:
+    float arrivalTime = 0;
 };
 
 }  // namespace Tavrisk
