@@ -2,7 +2,6 @@
 #include "game/core/game_manager.h"
 #include "game/core/state_machine.h"
 #include "game/levels/dialogs/dialog_ai.h"
-#include "game/player_gear/camera/camera_follow.h"
 
 namespace Tavrisk {
 namespace {
@@ -10,7 +9,7 @@ namespace {
 /// Of the whole way, each second.
 constexpr float kFadeSpeed = 6;
 
-/// Fades the `UiGroup` beside it away during a dialog or a cinematic, and while the fighter is otherwise occupied.
+/// Fades the `UiGroup` beside it away while a dialog is open or the fighter is otherwise occupied.
 class SuperButtonFade : public Component {
 public:
     /// Ids of the fighter's states that last long and allow no super. Brief ones would make the button flicker.
@@ -30,8 +29,7 @@ private:
     bool IsOccupied() const {
         const Ref<StateMachine> fighter = GameManager::LocalPlayer<StateMachine>();
         const auto isCurrent = [&](const std::string& state) { return fighter->IsIn(state); };
-        if (DialogAI::Statics().playingDialog || CameraFollow::Statics().playingCinematic) return true;
-        return fighter && std::ranges::any_of(hiddenIn, isCurrent);
+        return DialogAI::Statics().playingDialog || (fighter && std::ranges::any_of(hiddenIn, isCurrent));
     }
 };
 
