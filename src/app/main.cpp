@@ -78,8 +78,8 @@ void Play(const AppOptions& options) {
         throw std::runtime_error("there is no scene \"" + options.scene + "\"");
     }
     // Neither needs the window, which is slow to open.
-    const auto content = std::async(std::launch::async, [] { Content::Shipped(); });
-    const auto images = std::async(std::launch::async, &Display::Prepare);
+    [[maybe_unused]] const auto content = std::async(std::launch::async, [] { Content::Shipped(); });
+    [[maybe_unused]] const auto images = std::async(std::launch::async, &Display::Prepare);
     App(options).Run();
 }
 

@@ -13,6 +13,7 @@ void Animate(benchmark::State& state) {
     content.Define("templates", R"({"dancer": {"Model": {"model": "cat"}, "Animator": {"controller": "cat"}}})");
     Engine engine(content);
     std::vector<Ref<Animator>> cats;
+    cats.reserve(state.range(0));
     for (int index = 0; index < state.range(0); ++index) cats.push_back(Instantiate("dancer")->Get<Animator>());
     for ([[maybe_unused]] auto frame : state) {
         std::int64_t beat = Clock::Frame();

@@ -37,6 +37,7 @@ void Chase(benchmark::State& state) {
     Engine engine(Content::Shipped());
     AddBox({0, -0.5f, 0}, {60, 1, 60}, kFloorLayer);
     std::vector<Ref<NavAgent>> chasers;
+    chasers.reserve(state.range(0));
     for (int index = 0; index < state.range(0); ++index) chasers.push_back(AddChaser(index));
     const auto step = [&] {
         const Vec3 target = AroundAxis(kUp, Clock::Time() * 30) * Vec3(0, 0, 4);

@@ -198,6 +198,7 @@ void Ground::MarkDirty(const std::optional<LinkEnds>& link) {
 
 void Ground::RebuildDirtyTiles() {
     std::vector<LinkEnds> ends;
+    ends.reserve(links.size());
     for (const Link& link : links) ends.push_back(*link.built);
     for (const auto& [x, z] : dirty) {
         const Aabb bounds = TileBounds(x, z);

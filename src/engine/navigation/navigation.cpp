@@ -28,7 +28,7 @@ std::optional<Vec3> Sample(Vec3 point, float maxDistance) {
     // The polygons lie a little above or below the floor.
     const Spot spot = ground.Nearest(point, Vec3(std::min(maxDistance, kFarthest)) + kUp);
     if (!spot) return {};
-    const Vec3 found = ground.OnFloor(spot.position);
+    Vec3 found = ground.OnFloor(spot.position);
     if (Distance(found, point) > maxDistance) return {};
     return found;
 }

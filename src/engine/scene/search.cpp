@@ -65,7 +65,7 @@ std::vector<Component*> detail::FindComponents(const std::type_info& kind, bool 
 
 int LayerNamed(std::string_view name) {
     const Value* number = Engine::Current().GetContent().Definition("settings", "layers").Find(name);
-    if (!number) throw ContentError(fmt::format("unknown layer \"{}\"", name));
+    if (!number) throw ContentError(fmt::format("content/settings/layers.json has no layer \"{}\"", name));
     return static_cast<int>(number->Number());
 }
 
