@@ -159,20 +159,22 @@ private:
     void UpdateWorldPose() const;
     void MarkPoseStale();
 
+    // What posing touches comes first, to share cache lines: a crowd has thousands of bones.
+    Pose local;
+    mutable bool poseStale = true;
+    std::vector<Object*> children;
+    Object* parent = nullptr;
+    Vec3 localScale = kOne;
+    mutable Pose world;
+    mutable Vec3 worldScale = kOne;
+    mutable std::uint32_t poseVersion = 0;
+
+    std::vector<std::unique_ptr<Component>> components;
     std::string name;
     std::string tag = "Untagged";
     std::string templateName;
     std::uint64_t serial = 0;
     int layer = 0;
-    Object* parent = nullptr;
-    std::vector<Object*> children;
-    std::vector<std::unique_ptr<Component>> components;
-    Pose local;
-    Vec3 localScale = kOne;
-    mutable Pose world;
-    mutable Vec3 worldScale = kOne;
-    mutable std::uint32_t poseVersion = 0;
-    mutable bool poseStale = true;
     bool activeSelf = true;
     bool active = false;
     /// Still being put together: no hook runs yet.

@@ -117,6 +117,7 @@ void Scene::DestroyDoomed() {
 void Scene::Retire(Object& object) {
     if (object.dying) return;
     object.dying = object.doomed = true;
+    retiredObjects.push_back(&object);
     for (std::size_t i = 0; i < object.components.size(); ++i) Retire(*object.components[i]);
     for (const Ref<Object>& child : object.Children()) {
         if (child->parent == &object) Retire(*child);
@@ -125,29 +126,36 @@ void Scene::Retire(Object& object) {
 
 void Scene::Retire(Component& component) {
     if (std::exchange(component.dying, true)) return;
+    retiredComponents.push_back(&component);
     Refresh(component);
     if (component.created) component.Guarded([&] { component.OnDestroy(); });
     scheduler.Stop(component);
     scheduler.Cancel(component);
 }
 
+// Something small dies in most frames, so this touches only the retired and the lists that hold them.
 void Scene::FreeRetired() {
-    const auto isDying = [](const auto& entity) { return entity->dying; };
     scheduler.Sweep();
-    for (auto& list : stepping) std::erase_if(list, isDying);
-    for (auto& [tag, list] : tagged) std::erase_if(list, isDying);
-    std::erase_if(roots, isDying);
     std::vector<std::unique_ptr<Entity>> freed;
-    for (auto& object : objects) {
-        for (auto& component : object->components) {
-            if (component->dying) freed.push_back(std::move(component));
-        }
-        std::erase(object->components, nullptr);
-        std::erase_if(object->children, isDying);
+    std::vector<const Entity*> retired(retiredComponents.begin(), retiredComponents.end());
+    retired.insert(retired.end(), retiredObjects.begin(), retiredObjects.end());
+    std::ranges::sort(retired);
+    const auto isRetired = [&](const Entity* entity) { return std::ranges::binary_search(retired, entity); };
+    for (auto& list : stepping) std::erase_if(list, isRetired);
+
+    for (Component* component : std::exchange(retiredComponents, {})) {
+        auto& siblings = component->object->components;
+        const auto place = std::ranges::find(siblings, component, &std::unique_ptr<Component>::get);
+        freed.push_back(std::move(*place));
+        siblings.erase(place);
     }
-    for (auto& object : objects) {
-        if (object->dying) freed.push_back(std::move(object));
+    std::vector<std::unique_ptr<Object>*> places;
+    for (Object* object : std::exchange(retiredObjects, {})) {
+        Retag(*object, std::string(kUntagged));
+        if (!object->parent || !object->parent->dying) std::erase(SiblingsOf(*object), object);
+        places.push_back(&*std::ranges::lower_bound(objects, object->serial, {}, &Object::serial));
     }
+    for (std::unique_ptr<Object>* place : places) freed.push_back(std::move(*place));
     std::erase(objects, nullptr);
     for (const auto& entity : freed) ++*entity->slot;
 }

@@ -61,6 +61,9 @@ private:
     std::array<std::vector<Component*>, 3> stepping;
     std::vector<Ref<Object>> doomedObjects;
     std::vector<Ref<Component>> doomedComponents;
+    /// Past their destroy hooks, and about to be freed.
+    std::vector<Object*> retiredObjects;
+    std::vector<Component*> retiredComponents;
     std::vector<Timed> timed;
     std::uint64_t lastSerial = 0;
     bool starting = false;

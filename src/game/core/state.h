@@ -80,6 +80,8 @@ private:
         bool parallel = false;
         /// Remembered by the machine's walk, to spare it a look-up every frame.
         Ref<State> state;
+        /// How many states had registered at the last look-up; most ids that are missing stay so.
+        std::size_t lookedAmong = 0;
     };
 
     const Allowed* FindAllowed(std::string_view stateId) const;

@@ -82,7 +82,8 @@ void StateMachine::OnFrame() {
 
 void StateMachine::WalkAllowedStates(State& from) {
     for (State::Allowed& allowed : from.allowedStates) {
-        if (!allowed.state) allowed.state = Find(allowed.id);
+        if (std::exchange(allowed.lookedAmong, registeredStates.size()) != registeredStates.size())
+            allowed.state = Find(allowed.id);
         if (!allowed.state || !RunsHere(*allowed.state)) continue;
         if (allowed.state->IsValid()) {
             Set(allowed.id);
