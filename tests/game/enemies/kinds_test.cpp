@@ -114,12 +114,37 @@ TEST_F(Kinds, VanishThatIsCutShortBringsNoShock) {
     killed->Kill();
     ASSERT_TRUE(WaitUntil([&] { return !killed; }, 3));
 
+    // As the stun super would take it.
+    const Ref<Health> dazed = Add("swordsman");
+    dazed->stateMachine->Set("State_EBC_Vanish");
+    Wait(1);
+    dazed->stateMachine->Set("State_ERC_Stunned");
+    EXPECT_TRUE(IsThere(dazed));
+    Wait(3.3f);
+    EXPECT_GT(Distance(dazed->Position(), partner->Position()), 5);
+
     const Ref<Health> bored = Add("swordsman");
+    const Vec3 start = bored->Position();
     bored->stateMachine->Set("State_EBC_Vanish");
     partner->teamId = -2;
     Wait(5);
     EXPECT_TRUE(IsThere(bored));
+    EXPECT_LT(Distance(bored->Position(), start), 0.5f);
     EXPECT_EQ(DamageToPartner(), 0);
+}
+
+TEST_F(Kinds, RepulseEndsItselfButNotADeathThatCutsItShort) {
+    const Ref<Health> bored = Add("swordsman");
+    bored->stateMachine->Set("State_EBC_Repulse");
+    ASSERT_TRUE(Reaches(bored, "State_ERC_Move", 1.1f));
+
+    const Ref<Health> killed = Add("swordsman");
+    killed->stateMachine->Set("State_EBC_Repulse");
+    Wait(0.5f);
+    killed->Kill();
+    killed->stateMachine->Set("State_ERC_Death");
+    EXPECT_FALSE(WaitUntil([&] { return !killed || StateOf(killed) != "State_ERC_Death"; }, 0.55f));
+    EXPECT_TRUE(WaitUntil([&] { return !killed; }, 3));
 }
 
 TEST_F(Kinds, ChargeHurtsOnceAndAWallDazesForLessWhenBadlyHurt) {
