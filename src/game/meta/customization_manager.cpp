@@ -191,9 +191,13 @@ void CustomizationManager::ApplyUnlockOrder(const ItemKindInfo& info, const Item
     const Ref<Object> model = ModelOf(info.kind);
     if (item->showPrice || !model) return;
     // An item that is not yet within reach shows only as a silhouette.
-    for (const Ref<Renderer>& renderer : model->GetAllBelow<Renderer>()) {
-        renderer->SetAllColors(item->locked ? kBlack : kWhite);
+    const Color tint = item->locked ? kBlack : kWhite;
+    if (info.kind == ItemKind::Mask) {
+        // A mask darkens only the main material of its first renderer.
+        if (const Ref<Renderer> first = model->GetBelow<Renderer>()) first->SetColor(tint);
+        return;
     }
+    for (const Ref<Renderer>& renderer : model->GetAllBelow<Renderer>()) renderer->SetAllColors(tint);
 }
 
 void CustomizationManager::Present(const ItemPtr& item) {

@@ -1,3 +1,4 @@
+#include "engine/render/model.h"
 #include "game/core/data_manager.h"
 #include "game/levels/level_manager.h"
 #include "game/meta/customization_manager.h"
@@ -61,6 +62,20 @@ TEST_F(CustomizationTest, ALockedItemIsShownButOnlyAnOwnedOneIsSaved) {
 
     screen->ApplyInitialState(true);
     EXPECT_EQ(Worn().curSword, second);
+}
+
+TEST_F(CustomizationTest, AMaskOutOfReachDarkensOnlyItsMainMaterial) {
+    OpenScreen();
+    const ItemPtr goggles = fighter->GetMask("goggles");
+    screen->SetCurrent(ItemKind::Mask, goggles);
+    const Ref<Model> model = screen->ModelOf(ItemKind::Mask)->Get<Model>();
+    ASSERT_TRUE(model);
+    constexpr Color kStrap{1, 0, 0, 1};
+    model->MaterialAt(1).color = kStrap;
+    screen->SetCurrent(ItemKind::Mask, goggles);
+    EXPECT_FALSE(goggles->showPrice);
+    EXPECT_EQ(model->GetColor(), kBlack);
+    EXPECT_EQ(model->MaterialAt(1).color, kStrap);
 }
 
 TEST_F(CustomizationTest, OnlyAnOwnedLookIsKeptForLevels) {

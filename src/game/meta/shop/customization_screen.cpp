@@ -268,10 +268,11 @@ void CustomizationScreen::CommitComboSelection() {
 
 void CustomizationScreen::SetCurrentComboByIndex(int index) {
     const IdList& selected = SelectedCombos();
+    std::shared_ptr<CharCombo>& shown = Worn().curCombo;
     if (std::ssize(selected) == kComboSlots && index >= 0 && index < kComboSlots)
-        Worn().curCombo = Worn().currentCharacter->GetCombo(selected[index]);
-    else
-        Worn().curCombo = nullptr;  // It may be left over from the catalogue of an earlier visit.
+        shown = Worn().currentCharacter->GetCombo(selected[index]);
+    else if (shown)
+        shown = Worn().currentCharacter->GetCombo(shown->id);  // It may be the record of an earlier visit's catalogue.
     currentState = COMBO;
 }
 

@@ -148,6 +148,12 @@ TEST_F(CustomizationScreenTest, ASecondComboIsSelectedAtOnceAndAThirdReplacesOne
     EXPECT_EQ(TextOf("ItemName"), "Whirlwind");
 }
 
+TEST_F(CustomizationScreenTest, WithOneComboSelectedItsIconReturnsToTheComboLastShown) {
+    OpenWith(0);
+    Tap({"Inventory", "Combos", "Next", "Back", "Combo1Icon"});
+    EXPECT_EQ(TextOf("ItemName"), "Whirlwind");
+}
+
 TEST_F(CustomizationScreenTest, ASuggestedItemOpensItsSubScreenAndItsBadgesExplainThemselves) {
     Worn().currentFocusedItem = ItemCatalogue::ReadFresh().characters[0]->GetMask("pumpkin");
     OpenWith(0);
