@@ -102,6 +102,12 @@ TEST_F(HudControlsTest, ACountdownMarkerShowsOnlyWhileItRuns) {
     EXPECT_NEAR(timer->indicatorObj->GetBelow<Image>()->fillAmount, 0.75f, 0.01f);
     Wait(1.6f);
     EXPECT_FALSE(timer->indicatorObj->IsActive());
+
+    // A countdown of no length is over at once.
+    timer->StartTimer(0);
+    Step();
+    EXPECT_EQ(timer->indicatorObj->GetBelow<Image>()->fillAmount, 0);
+    EXPECT_FALSE(timer->indicatorObj->IsActive());
 }
 
 }  // namespace

@@ -56,6 +56,39 @@ TEST_F(FolkTest, ADialogOpenedByAnothersEndPlaysOutAndFinishesAfterItsDelay) {
     EXPECT_TRUE(second->completed);
 }
 
+TEST_F(FolkTest, ADelayOfZeroOrLessFinishesOnTheFrameAfterTheClose) {
+    const Ref<TextDialog> box = TextDialog::Find();
+    const Ref<DialogAI> talker = FindObject("Second")->Get<DialogAI>();
+    talker->playOnce = false;
+    int finished = 0;
+    talker->onCompleted.Add(nullptr, [&] { ++finished; });
+    for (const float delay : {-1.0f, 0.0f, -3.0f}) {
+        talker->defaultTimeBeforeComplete = delay;
+        talker->PlayDialog();
+        ASSERT_TRUE(WaitUntil([&] { return box->animating && !box->writing; }, 2)) << delay;
+        box->OnClick();
+        EXPECT_FALSE(box->started) << delay;
+        Step(2);
+        EXPECT_FALSE(IsFighterHeld()) << delay;
+        EXPECT_EQ(finished, 1) << delay;
+        finished = 0;
+    }
+}
+
+TEST_F(FolkTest, TheBoxCountsTheLinesOfWhatItShows) {
+    const Ref<TextDialog> box = TextDialog::Find();
+    DialogHandler greeting;
+    greeting.dialogs.emplace_back().text = "Hello";
+    box->SetDialogs(greeting);
+    // Plain lines give way to the handler, and so does their number.
+    box->SetDialogs(std::vector<std::string>{"one", "two", "three"});
+    box->Open(false);
+    ASSERT_TRUE(WaitUntil([&] { return box->animating && !box->writing; }, 2));
+    EXPECT_EQ(box->textObj->text, "Hello");
+    box->OnClick();
+    EXPECT_FALSE(box->started);
+}
+
 TEST_F(FolkTest, OnlyEnemiesHurtTheAllyAndArmourTakesItFirst) {
     Strike({.amount = 3, .type = DamageType::SUPER, .sourceId = GameManager::LocalPlayerHealth()->ViewId()});
     EXPECT_FALSE(LevelManager::Statics().npcHit);

@@ -67,7 +67,7 @@ Routine GolemMoneySwitch::ScoreReducerRoutine() {
         PlayBeside(*this, dialogStartSound);
         SetDialogId(kThanksDialog);
         maxDialogHandlerId = kThanksDialog;
-        Get<Indicator>()->Destroy();
+        RemoveMarker();
     }
     StartDialog();
 }

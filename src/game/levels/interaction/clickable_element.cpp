@@ -36,6 +36,12 @@ bool ClickableElement::AcceptArrival(Vec3 point, float reach) {
     return true;
 }
 
+bool ClickableElement::AcceptArrivalCloserThan(Vec3 point, float reach) {
+    if (FighterDistanceTo(point) >= reach) return false;
+    StopAwaitingArrival();
+    return true;
+}
+
 void ClickableElement::StopAwaitingArrival() {
     if (const Ref<State_MC_Move> walk = FighterWalk())
         walk->MoveToEnded.Remove(this, &ClickableElement::OnLocationReached);

@@ -35,6 +35,8 @@ protected:
     void SendFighterTo(Ref<Object> spot);
     /// For `OnLocationReached`: when the fighter is within `reach` of `point`, stops waiting and answers true.
     bool AcceptArrival(Vec3 point, float reach);
+    /// The same for a fighter that has to come nearer than `reach`.
+    bool AcceptArrivalCloserThan(Vec3 point, float reach);
     void StopAwaitingArrival();
 
     // The marker of the `Indicator` beside it; both do nothing without one.

@@ -23,7 +23,7 @@ Ref<Object> HandledMechanism::OnClicked() {
 
 void HandledMechanism::OnLocationReached() {
     const Ref<PuzzleState> state = WorkingState();
-    if (!state || !startObj || !AcceptArrival(startObj->Position(), kHandleReach)) return;
+    if (!state || !startObj || !AcceptArrivalCloserThan(startObj->Position(), kHandleReach)) return;
     Object& fighter = state->Self();
     Link(*state);
     state->Set();

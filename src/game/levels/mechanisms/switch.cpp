@@ -41,7 +41,7 @@ Ref<Object> Switch::OnClicked() { return activated ? nullptr : AwaitArrivalAt(Ge
 
 void Switch::OnLocationReached() {
     const Ref<Object> spot = GetStartObj();
-    if (!spot || !AcceptArrival(spot->Position(), kStrikingReach)) return;
+    if (!spot || !AcceptArrivalCloserThan(spot->Position(), kStrikingReach)) return;
     const Ref<State_MC_Slash> slash = GameManager::LocalPlayer<State_MC_Slash>();
     if (!slash) return;
     slash->Set();
