@@ -1,4 +1,5 @@
 #include "../core/level_fixture.h"
+#include "engine/animation/animator.h"
 #include "engine/ui/controls.h"
 #include "game/core/data_manager.h"
 #include "game/core/flow/transition_screen_manager.h"
@@ -71,6 +72,17 @@ TEST_F(RevivalTest, AVideoAnsweredAtOnceLeavesItsButtonUsable) {
     EXPECT_TRUE(revival->watchAdButton->interactable);
     Offer();
     EXPECT_GT(revival->currentTime, 0);
+}
+
+TEST_F(RevivalTest, TheGameOverScreenPlaysWhenTheLocalFighterDiesWithoutALinkToIt) {
+    const Ref<Object> screen = Spawn("hud_game_over", {.parent = hud->Self()});
+    Step(2);
+    ASSERT_FALSE(screen->Get<GameOverManager>()->playerHealth);
+    const Ref<Animator> animator = screen->Get<Animator>();
+    EXPECT_FALSE(animator->IsIn("GameOver"));
+    player->currentHealth = 0;
+    Step(2);
+    EXPECT_TRUE(animator->IsIn("GameOver"));
 }
 
 TEST_F(RevivalTest, OnlyAnUnfinishedLevelThatKeepsBeatingThePlayerCanBeSkipped) {

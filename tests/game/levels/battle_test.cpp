@@ -76,6 +76,36 @@ TEST_F(BattleTest, AThirdOfTheComboBonusIsPaidUpToACap) {
     }
 }
 
+TEST_F(BattleTest, OnlyALivingFighterOrALivingBearerOfTheMatchingTagStartsTheBattle) {
+    struct Visitor {
+        const char* tag;
+        const char* tagMatch;
+        int health;
+        bool starts;
+    };
+    for (const auto& [tag, tagMatch, health, starts] :
+         {Visitor{"", "", 10, false}, Visitor{"Player", "", 0, false}, Visitor{"Ally", "", 10, false},
+          Visitor{"Ally", "Ally", 10, true}, Visitor{"Player", "Ally", 10, true}}) {
+        SCOPED_TRACE(fmt::format("tag '{}', tagMatch '{}', health {}", tag, tagMatch, health));
+        const Ref<Object> battle = Spawn(fmt::format(R"({{"extends": "battle", "BattleManager": {{"tagMatch": "{}"}},
+                             "with": {{"waves": [{{"target": 1, "delay": 9}}]}}}})",
+                                                     tagMatch),
+                                         {0, 0, 30});
+        Step();
+        const Ref<Object> visitor = Spawn(
+            fmt::format(
+                R"({{"tag": "{}", "Body": {{"isKinematic": true}}, "CapsuleCollider": {{}}, "Health": {{"startingHealth": {}}}}})",
+                tag, health),
+            {0, 0, 30});
+        Step(3);
+        EXPECT_EQ(BattleManager::Statics().battleInProgress, starts);
+        battle->Destroy();
+        visitor->Destroy();
+        BattleManager::Statics() = {};
+        Step();
+    }
+}
+
 TEST_F(BattleTest, AnAmbushThatEndsDoesNotEndTheBattleTheFighterRanInto) {
     Start(R"({"extends": "ambush", "with": {"waves": [{"target": 1, "delay": 0}]}})");
     const Ref<BattleManager> next = Start(R"({"extends": "battle", "with": {"waves": [{"target": 1, "delay": 9}]}})");

@@ -48,7 +48,9 @@ void BattleManager::OnStart() {
 
 void BattleManager::OnTriggerEnter(Collider& other) {
     const Object& visitor = other.Self();
-    if (autoStart || !(visitor.HasTag(Utils::TAG_PLAYER) || visitor.HasTag(tagMatch))) return;
+    // An empty `tagMatch` adds no tag: an untagged prop or ally inside the box must not start the fight.
+    const bool matches = visitor.HasTag(Utils::TAG_PLAYER) || (!tagMatch.empty() && visitor.HasTag(tagMatch));
+    if (autoStart || !matches) return;
     const Ref<Health> health = visitor.Get<Health>();
     if (!health || !health->IsAlive()) return;
     StartBattle();

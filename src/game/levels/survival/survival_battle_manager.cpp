@@ -1,6 +1,5 @@
 #include "game/levels/survival/survival_battle_manager.h"
 
-#include "game/core/utils.h"
 #include "game/encounters/waves/enemy_wave.h"
 
 namespace Tavrisk {
@@ -22,6 +21,12 @@ float RandomGaussian(float minValue, float maxValue) {
     }
     const float mean = (minValue + maxValue) / 2;
     return Clamp(mean + (maxValue - mean) / kDeviations * u * std::sqrt(-2 * std::log(s) / s), minValue, maxValue);
+}
+
+/// Each place in turn swaps with one drawn from itself to the end.
+void ShufflePoints(std::vector<Ref<Object>>& points) {
+    const int count = static_cast<int>(points.size());
+    for (int index = 0; index < count; ++index) std::swap(points[index], points[Random().Range(index, count)]);
 }
 
 }  // namespace
@@ -52,7 +57,7 @@ void SurvivalBattleManager::EndBattle() {
 void SurvivalBattleManager::CreateWave() {
     EnemyWave& wave = *enemyWaves.front();
     wave.enemySpawnList.clear();
-    Utils::Shuffle(spawnPoints);
+    ShufflePoints(spawnPoints);
     for (int index = 0; index < enemyCount; ++index) {
         wave.enemySpawnList.push_back(
             std::make_shared<EnemySpawn>(EnemySpawn{.enemyTemplate = GetEnemyTemplate(),
