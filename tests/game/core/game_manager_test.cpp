@@ -139,9 +139,14 @@ protected:
 
 TEST_F(OnlineLevelTest, OnlyTheMasterHandsOutSpawnPoints) {
     EXPECT_TRUE(Near(guest->Position(), {1, 0, 2})) << "a player without a point of its own takes the single one";
+    On(0);
+    // Even a master that has lost track of its fighter takes no orders from a guest.
+    GameManager::Statics().localPlayer = nullptr;
+    On(1);
     GameManager::Statics().instance->SendToOthers<&GameManager::InstantiatePlayer>(0);
     Step(4);
     On(0);
+    EXPECT_FALSE(GameManager::Statics().localPlayer);
     EXPECT_TRUE(Near(GameManager::LocalPlayerHealth()->Position(), {5, 0, 0}));
     EXPECT_EQ(GameManager::Statics().playerHealths.size(), 2U);
     EXPECT_EQ(GameManager::GetEnemyHealths(*GameManager::LocalPlayerHealth()).size(), 1U);

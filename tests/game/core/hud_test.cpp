@@ -119,6 +119,10 @@ TEST_F(HudTest, ASpentPerkLeavesTheBarAndTheNextMovesUp) {
     EXPECT_TRUE(player->AddPerk(CollectibleType::PERK_SHIELD));
     EXPECT_FALSE(player->AddPerk(CollectibleType::PERK_SHIELD));
     EXPECT_FALSE(player->AddPerk(CollectibleType::PERK_INVISIBLE));
+    player->TriggerPerk(-1);
+    player->RemovePerk(-1);
+    EXPECT_EQ(player->collectedPerks.size(), 2U);
+    EXPECT_FALSE(player->Get<LifePerk>()->started);
     Wait(0.5f);
     const Ref<PerkButton> spent = hud->perkHUD->perkButtonInstances[0];
     TapPerk(0);
