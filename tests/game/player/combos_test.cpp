@@ -1,7 +1,9 @@
+#include "engine/navigation/nav_agent.h"
 #include "engine/physics/collider.h"
 #include "fighter_fixture.h"
 #include "game/player/combos/state_mc_combo.h"
 #include "game/player/combos/state_mc_combo_classic.h"
+#include "game/player/movement/state_mc_move.h"
 #include "game/player/sword/state_mc_slash.h"
 #include "game/player_gear/combo_manager.h"
 #include "game/player_gear/weapons/sword.h"
@@ -11,6 +13,7 @@ namespace {
 
 class Combos : public FighterFixture {
 protected:
+    Combos() { Define("templates", R"({"guarded_post": {"extends": "post", "HexaShield": {"type": "combo360"}}})"); }
     void Begin(const std::string& combo) { The<State_MC_Slash>().ForceSlash(combo, 0, true); }
     bool ComesToRest() {
         return WaitUntil([&] { return CurrentState() == "State_MC_Idle"; }, 5);
@@ -97,6 +100,54 @@ TEST_F(Combos, AGroundComboBegunInTheLastClipOfAnotherRunsOn) {
     Step(10);
     EXPECT_EQ(State_MC_Combo::Statics().comboInProgress, "ComboSpin");
     EXPECT_TRUE(ComesToRest());
+}
+
+TEST_F(Combos, AGuardedEnemyIsStruckUnderTheNameOfTheCombo) {
+    OpenYard();
+    for (const char* combo : {"Combo", "Slash360", "ComboSpin"}) {
+        hits.clear();
+        const Ref<Health> post = Post(player->Position() + player->Forward() * 2.0f, "guarded_post");
+        Begin(combo);
+        ASSERT_TRUE(WaitUntil([&] { return !hits.empty(); })) << combo;
+        EXPECT_EQ(hits[0].info, combo);
+        ASSERT_TRUE(ComesToRest()) << combo;
+        post->Self().Destroy();
+        Step(2);
+    }
+}
+
+TEST_F(Combos, AGroundComboWalksOnOnlyToWhereTheWalkWasLeading) {
+    OpenYard();
+    TouchDriver touch(*engine);
+    The<State_MC_Move>().GoTo(Vec3{0, 0, 12});
+    ASSERT_TRUE(ComesToRest());
+    touch.Stick({0, -1}, 1);
+    ASSERT_TRUE(touch.Steer({0, -1}));
+    Step(2);
+    const float far = player->Position().z;
+    Begin("Slash360");
+    touch.ReleaseStick();
+    ASSERT_TRUE(ComesToRest());
+    EXPECT_LT(player->Position().z, far + 1) << "the stick's walk led nowhere";
+
+    The<State_MC_Move>().GoTo(Vec3{0, 0, 12});
+    Step(5);
+    Begin("Slash360");
+    EXPECT_TRUE(The<State_MC_ComboClassic>().moveToPosition);
+    ASSERT_TRUE(ComesToRest());
+    EXPECT_GT(player->Position().z, far + 3);
+}
+
+TEST_F(Combos, AnotherPeersStickLeavesTheCopyOfAGroundComboAlone) {
+    OpenYardForTwo();
+    const int id = player->netId;
+    Begin("Slash360");
+    On(1);
+    TouchDriver touch(Engine::Current());
+    ASSERT_TRUE(touch.Steer({1, 0}));
+    Step(10);
+    ASSERT_TRUE(CopyOn<StateMachine>(1, id)->IsIn("State_MC_ComboClassic"));
+    EXPECT_FALSE(CopyOn<NavAgent>(1, id)->IsEnabled());
 }
 
 TEST_F(Combos, AGuestLiftsTheMastersEnemyAndLetsGoOfItWhenInterrupted) {

@@ -57,8 +57,8 @@ protected:
         EngineTest::Step();
     }
     /// An enemy that only stands there; its hits are added to `hits`.
-    Ref<Health> Post(Vec3 position) {
-        const Ref<Health> post = Network::Current().Instantiate(TemplateId("post"), position, kIdentity)->Get<Health>();
+    Ref<Health> Post(Vec3 position, const std::string& kind = "post") {
+        const Ref<Health> post = Network::Current().Instantiate(TemplateId(kind), position, kIdentity)->Get<Health>();
         post->Damaged.Add(post.Pointer(), [this](const Hit& hit) { hits.push_back(hit); });
         Step(2);
         return post;

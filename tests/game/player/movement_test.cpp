@@ -1,7 +1,10 @@
+#include "engine/navigation/nav_agent.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "fighter_fixture.h"
 #include "game/levels/interaction/clickable_element.h"
+#include "game/meta/customization_manager.h"
+#include "game/meta/perks/perk.h"
 #include "game/player/movement/state_mc_climb.h"
 #include "game/player/movement/state_mc_dash.h"
 #include "game/player/movement/state_mc_move.h"
@@ -68,6 +71,17 @@ TEST_F(MovementTest, TheJoystickAbandonsAWalkToAnElementButNotAScriptedOne) {
     touch.Stick({-1, 0}, 0.5f);
     ASSERT_TRUE(ComesToRest());
     EXPECT_LT(Distance(player->Position(), {3, 0, 0}), 0.4f);
+}
+
+TEST_F(MovementTest, EachSpeedLevelAboveTheFirstAddsOneAndThePerkSevenTenthsOfItsFactor) {
+    CustomizationManager::Statics().curSpeedLevel = 3;
+    OpenYard();
+    The<State_MC_Move>().GoTo(Vec3{0, 0, 14});
+    Step(2);
+    EXPECT_FLOAT_EQ(The<NavAgent>().speed, 8);
+    The<SpeedPerk>().StartPerk();
+    Step(2);
+    EXPECT_FLOAT_EQ(The<NavAgent>().speed, 8 * 2 * 0.7f);
 }
 
 TEST_F(MovementTest, ABareScriptedWalkKeepsListenersAddedBeforeItAndShrugsOffHits) {

@@ -1,5 +1,6 @@
 #include "game/player_gear/weapons/sword.h"
 
+#include "engine/physics/collider.h"
 #include "fighter_fixture.h"
 #include "game/core/data_manager.h"
 #include "game/player/sword/state_mc_slash.h"
@@ -134,6 +135,26 @@ TEST_F(SwordTest, AStrokeOnTheRunSweepsTheSideOfTheNearestEnemyWithoutStopping) 
     EXPECT_GT(right->unvulnerabilityTimer, 0);
     EXPECT_TRUE(The<Animator>().IsIn("Slash_R_w_blend", 1));
     EXPECT_EQ(CurrentState(), "State_MC_Move");
+}
+
+TEST_F(SwordTest, OnlyTheOwnersCopyOfAStrokingSwordCanTouch) {
+    OpenYardForTwo();
+    const int id = player->netId;
+    const auto hitBoxOn = [&](int peer) {
+        const bool on = CopyOn<PlayerInventory>(peer, id)->sword->Get<BoxCollider>()->IsEnabled();
+        On(0);
+        return on;
+    };
+    bool ownerTouched = false;
+    bool copyTouched = false;
+    Press();
+    for (int frame = 0; frame < 40; ++frame) {
+        Step();
+        ownerTouched = ownerTouched || hitBoxOn(0);
+        copyTouched = copyTouched || hitBoxOn(1);
+    }
+    EXPECT_TRUE(ownerTouched);
+    EXPECT_FALSE(copyTouched);
 }
 
 }  // namespace
