@@ -160,12 +160,17 @@ TEST_F(Boss, DamageFollowsEachBossesOwnRules) {
 }
 
 TEST_F(Boss, SummonsTheArenasTierAndNothingWithoutPointOrTier) {
-    const Ref<Health> boss = Enter("warlord_arena", R"("summons": [["ranger"], ["ranger", "ranger", "ranger"]])");
+    Define("templates", R"({"sideways_ranger": {"extends": "ranger", "rotation": [0, 90, 0]}})");
+    const Ref<Health> boss =
+        Enter("warlord_arena", R"("summons": [["sideways_ranger"], ["ranger", "ranger", "ranger"]])");
     const Ref<State_CKG_Atk_Summon> summon = boss->Get<State_CKG_Atk_Summon>();
     boss->startingHealth = 100;
     for (const auto& [life, count] : {std::pair{80, 1}, {79, 3}, {50, 0}}) {
         boss->currentHealth = life;
-        EXPECT_EQ(std::ssize(summon->Summon(*boss, nullptr)), count) << life;
+        const std::vector<Ref<Health>> minions = summon->Summon(*boss, nullptr);
+        EXPECT_EQ(std::ssize(minions), count) << life;
+        // Each comes as its template stands.
+        if (life == 80) EXPECT_TRUE(Near(minions.at(0)->Forward(), kRight));
     }
     EXPECT_EQ(boss->wave->aliveCount, 5);
 
@@ -196,6 +201,15 @@ TEST_F(Boss, TheIdleCasterTeleportsUnhurtAmongAnyNumberOfPoints) {
     EXPECT_EQ(visit(2), std::vector({1, 0, 1, 0}));
     EXPECT_EQ(visit(1), std::vector({0, 0, 0, 0}));
     EXPECT_EQ(caster->currentHealth, caster->startingHealth);
+}
+
+TEST_F(Boss, TheIdleCasterTurnsToHerOpponent) {
+    const Ref<Health> caster = Add("caster", {5, 0, 0});
+    const auto offTarget = [&] { return Angle(caster->Forward(), Flat(partner->Position() - caster->Position())); };
+    const float before = offTarget();
+    Wait(3);
+    EXPECT_EQ(StateOf(caster), "State_MRC_Idle");
+    EXPECT_LT(offTarget(), before - 15);
 }
 
 TEST_F(Boss, UnbrokenBlowsCannotHoldTheCasterInHerFlinch) {
