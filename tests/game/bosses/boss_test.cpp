@@ -219,6 +219,35 @@ TEST_F(Boss, UnbrokenBlowsCannotHoldTheCasterInHerFlinch) {
     EXPECT_EQ(caster->currentHealth, caster->startingHealth - 1);
 }
 
+TEST_F(Boss, TheWormChoosesItsAttackByTheDistanceToItsOpponent) {
+    const std::tuple<float, float, std::set<std::string>> cases[] = {
+        {10, 0.1f, {"State_ESW_Atk_Poison"}},
+        {5, 4.1f, {"State_ESW_Default", "State_ESW_Atk_Rush"}},
+        {8, 7, {"State_ESW_Default"}}};
+    for (const auto& [distance, seconds, states] : cases) {
+        SCOPED_TRACE(distance);
+        const Ref<Health> worm = Add(R"({"extends": "worm", "State_ESW_Default":
+            {"timerBeforeRush": 4, "timerBeforeTail": 15, "timerBeforePoison": 30}})",
+                                     {0, 0, distance});
+        std::set<std::string> seen;
+        (void)WaitUntil([&] { return !seen.insert(StateOf(worm)).second && seen == states && distance < 8; }, seconds);
+        EXPECT_EQ(seen, states);
+        worm->Self().Destroy();
+        Step();
+    }
+}
+
+TEST_F(Boss, TheWarlordSlamsOnlyWhileItFacesItsArenaAsItArrived) {
+    for (const auto& [side, slams] : {std::pair{-5.0f, true}, {5.0f, false}}) {
+        SCOPED_TRACE(side);
+        // Arriving with its back to the partner, it turns round, well away from where it first faced.
+        const Ref<Health> warlord = Add("warlord", {0, 0, side});
+        EXPECT_EQ(WatchStates(warlord, 12).contains("State_CKG_Atk_DoubleHands"), slams);
+        warlord->Self().Destroy();
+        Step();
+    }
+}
+
 TEST_F(Boss, HitsOnAFistGoToTheWarlord) {
     const Ref<Health> warlord = Add("warlord", {0, 0, 5});
     warlord->stateMachine->Set("State_CKG_Atk_DoubleHands");
