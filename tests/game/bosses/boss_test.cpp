@@ -212,6 +212,20 @@ TEST_F(Boss, TheIdleCasterTurnsToHerOpponent) {
     EXPECT_LT(offTarget(), before - 15);
 }
 
+TEST_F(Boss, ACasterDownToAThirdOfHerLifeAimsHerLaserSoonerForGood) {
+    const Ref<Health> caster = Add("caster", {0, 0, 5});
+    const Ref<State_MRC_Idle> idle = caster->Get<State_MRC_Idle>();
+    const float usual = idle->timerBeforeLaser;
+    caster->startingHealth = 10;
+    for (const auto& [life, limit] :
+         {std::pair{4, usual}, {3, idle->timerBeforeLaserLowLife}, {10, idle->timerBeforeLaserLowLife}}) {
+        caster->currentHealth = life;
+        caster->stateMachine->Set("State_MRC_Summon");
+        idle->Set();
+        EXPECT_EQ(idle->timerBeforeLaser, limit) << life;
+    }
+}
+
 TEST_F(Boss, UnbrokenBlowsCannotHoldTheCasterInHerFlinch) {
     const Ref<Health> caster = Add("caster", {0, 0, 5});
     caster->stateMachine->Set("State_MRC_Summon");
