@@ -160,12 +160,17 @@ TEST_F(Boss, DamageFollowsEachBossesOwnRules) {
 }
 
 TEST_F(Boss, SummonsTheArenasTierAndNothingWithoutPointOrTier) {
-    const Ref<Health> boss = Enter("warlord_arena", R"("summons": [["ranger"], ["ranger", "ranger", "ranger"]])");
+    Define("templates", R"({"sideways_ranger": {"extends": "ranger", "rotation": [0, 90, 0]}})");
+    const Ref<Health> boss =
+        Enter("warlord_arena", R"("summons": [["sideways_ranger"], ["ranger", "ranger", "ranger"]])");
     const Ref<State_CKG_Atk_Summon> summon = boss->Get<State_CKG_Atk_Summon>();
     boss->startingHealth = 100;
     for (const auto& [life, count] : {std::pair{80, 1}, {79, 3}, {50, 0}}) {
         boss->currentHealth = life;
-        EXPECT_EQ(std::ssize(summon->Summon(*boss, nullptr)), count) << life;
+        const std::vector<Ref<Health>> minions = summon->Summon(*boss, nullptr);
+        EXPECT_EQ(std::ssize(minions), count) << life;
+        // Each comes as its template stands.
+        if (life == 80) EXPECT_TRUE(Near(minions.at(0)->Forward(), kRight));
     }
     EXPECT_EQ(boss->wave->aliveCount, 5);
 
@@ -198,11 +203,63 @@ TEST_F(Boss, TheIdleCasterTeleportsUnhurtAmongAnyNumberOfPoints) {
     EXPECT_EQ(caster->currentHealth, caster->startingHealth);
 }
 
+TEST_F(Boss, TheIdleCasterTurnsToHerOpponent) {
+    const Ref<Health> caster = Add("caster", {5, 0, 0});
+    const auto offTarget = [&] { return Angle(caster->Forward(), Flat(partner->Position() - caster->Position())); };
+    const float before = offTarget();
+    Wait(3);
+    EXPECT_EQ(StateOf(caster), "State_MRC_Idle");
+    EXPECT_LT(offTarget(), before - 15);
+}
+
+TEST_F(Boss, ACasterDownToAThirdOfHerLifeAimsHerLaserSoonerForGood) {
+    const Ref<Health> caster = Add("caster", {0, 0, 5});
+    const Ref<State_MRC_Idle> idle = caster->Get<State_MRC_Idle>();
+    const float usual = idle->timerBeforeLaser;
+    caster->startingHealth = 10;
+    for (const auto& [life, limit] :
+         {std::pair{4, usual}, {3, idle->timerBeforeLaserLowLife}, {10, idle->timerBeforeLaserLowLife}}) {
+        caster->currentHealth = life;
+        caster->stateMachine->Set("State_MRC_Summon");
+        idle->Set();
+        EXPECT_EQ(idle->timerBeforeLaser, limit) << life;
+    }
+}
+
 TEST_F(Boss, UnbrokenBlowsCannotHoldTheCasterInHerFlinch) {
     const Ref<Health> caster = Add("caster", {0, 0, 5});
     caster->stateMachine->Set("State_MRC_Summon");
     for (int blow = 0; blow < 30; ++blow) Strike(caster, SWORD, 1);
     EXPECT_EQ(caster->currentHealth, caster->startingHealth - 1);
+}
+
+TEST_F(Boss, TheWormChoosesItsAttackByTheDistanceToItsOpponent) {
+    const std::tuple<float, float, std::set<std::string>> cases[] = {
+        {10, 0.1f, {"State_ESW_Atk_Poison"}},
+        {5, 4.1f, {"State_ESW_Default", "State_ESW_Atk_Rush"}},
+        {8, 7, {"State_ESW_Default"}}};
+    for (const auto& [distance, seconds, states] : cases) {
+        SCOPED_TRACE(distance);
+        const Ref<Health> worm = Add(R"({"extends": "worm", "State_ESW_Default":
+            {"timerBeforeRush": 4, "timerBeforeTail": 15, "timerBeforePoison": 30}})",
+                                     {0, 0, distance});
+        std::set<std::string> seen;
+        (void)WaitUntil([&] { return !seen.insert(StateOf(worm)).second && seen == states && distance < 8; }, seconds);
+        EXPECT_EQ(seen, states);
+        worm->Self().Destroy();
+        Step();
+    }
+}
+
+TEST_F(Boss, TheWarlordSlamsOnlyWhileItFacesItsArenaAsItArrived) {
+    for (const auto& [side, slams] : {std::pair{-5.0f, true}, {5.0f, false}}) {
+        SCOPED_TRACE(side);
+        // Arriving with its back to the partner, it turns round, well away from where it first faced.
+        const Ref<Health> warlord = Add("warlord", {0, 0, side});
+        EXPECT_EQ(WatchStates(warlord, 12).contains("State_CKG_Atk_DoubleHands"), slams);
+        warlord->Self().Destroy();
+        Step();
+    }
 }
 
 TEST_F(Boss, HitsOnAFistGoToTheWarlord) {

@@ -26,6 +26,24 @@ TEST_F(HazardTest, EveryShippedTrapHurtsWhoStandsInItAndSparesTheSpotBeforeIt) {
     }
 }
 
+TEST_F(EncounterTest, HazardsBuiltBeforeTheFighterArrivesStillFindIt) {
+    Define("scenes", R"({"Ambush": {"extends": "bare_level", "children": {
+        "Flame": {"position": [1, 0, 2], "BoxCollider": {"isTrigger": true}, "Trap_Flame": {"damage": 1}},
+        "Lurker": {"position": [1, 0, 2], "BoxCollider": {"isTrigger": true, "size": 2},
+                   "EnemyAttack": {"attackDamage": 2}}}}})");
+    On(0).EnterOfflineRoom();
+    Open("Ambush");
+    Step();
+    player = GameManager::LocalPlayerHealth();
+    player->startingHealth = player->currentHealth = 100;
+    player->unvulnerabilityDuration = 0;
+    Hurtable(player->Self());
+    Wait(1);
+    const auto dealt = [&](int amount) { return std::ranges::count(hits, amount, &Hit::amount); };
+    EXPECT_GT(dealt(1), 0);
+    EXPECT_GT(dealt(2), 0);
+}
+
 TEST_F(HazardTest, ACannonStartsEachActivePhaseWithAFreshWait) {
     Spawn(R"({"extends": "cannon", "with": {"on": 2, "off": 3}, "Trap_Canon": {"fireRate": 0.7}})", {0, -0.5f, -3});
     Wait(5.6f);

@@ -54,6 +54,16 @@ TEST_F(ProjectileTest, APiercingShotLeavesItsShooterAndStopsOnlyAtArmourOrAShiel
     EXPECT_EQ(player->currentHealth, 100);
 }
 
+TEST_F(ProjectileTest, APiercingShotStopsAtAPropThatRefusesShots) {
+    OpenField();
+    Spawn(R"({"extends": "crate", "State_ED_Hit": {"allowGun": false}})", {0, 0, 3});
+    const Ref<Health> behind = Target({0, 0, 6});
+    Fire("pellet", {0, 0.5f, 0})->goThrough = true;
+    Wait(0.6f);
+    EXPECT_FALSE(FindFirst<E_Projectile>());
+    EXPECT_EQ(behind->currentHealth, 100);
+}
+
 TEST_F(ProjectileTest, ARocketShotTwiceInAFrameExplodesAndCountsOnce) {
     OpenField();
     const Ref<Health> near = Target({1.5f, 0, 20});

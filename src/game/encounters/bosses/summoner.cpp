@@ -49,7 +49,7 @@ std::vector<Ref<Health>> Summoner::Summon(const Health& boss, Ref<Object> oppone
 }
 
 Ref<Health> Summoner::SummonOne(const TemplateId& kind, Vec3 position, const Health& boss, Ref<Object> opponent) const {
-    const Ref<Object> minion = Network::Current().Instantiate(kind, position, kIdentity);
+    const Ref<Object> minion = Network::Current().Instantiate(kind, position);
     if (!minion) return {};
     AddCameraTarget(*minion);
     const Ref<Health> health = minion->Get<Health>();

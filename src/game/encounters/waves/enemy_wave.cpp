@@ -26,7 +26,7 @@ void EnterOnce(const Health& enemy, std::string_view stateClass) {
 void PlayIntro(Object& enemy, const std::string& animation) {
     if (const Ref<State_E_Enter> enter = enemy.Get<State_E_Enter>()) {
         enter->Begin(animation, GameManager::LocalPlayerObject());
-    } else if (const Ref<Animator> animator = enemy.Get<Animator>()) {
+    } else if (const Ref<Animator> animator = animation.empty() ? nullptr : enemy.Get<Animator>()) {
         animator->Play(animation);
     }
 }

@@ -22,7 +22,7 @@ void State_E_Enter::OnInit() { AllowEach({EnemyStateId::HIT, EnemyStateId::DEATH
 void State_E_Enter::Begin(const std::string& intro, Ref<Object> facing) {
     animName = intro;
     lookAtObject = facing;
-    Get<StateMachine>()->pendingStateId = EnemyStateId::ENTER;
+    if (const Ref<StateMachine> machine = Get<StateMachine>()) machine->pendingStateId = EnemyStateId::ENTER;
     OnEnter();
 }
 
