@@ -180,6 +180,7 @@ void Streak::AddSprites(SpriteBatch& batch) const {
     batch.UseStampSheet();
     for (const std::vector<Sample>& stroke : Strokes()) {
         std::vector<Vec3> line;
+        line.reserve(stroke.size());
         for (const Sample& sample : stroke) line.push_back(sample.inner);
         std::vector<SpriteVertex> pairs;
         for (size_t i = 0; i < line.size(); ++i) {

@@ -121,6 +121,7 @@ struct Texture::Recipe {
 
     void PaintAll() {
         std::vector<Color> pixels;
+        pixels.reserve(static_cast<size_t>(size[0]) * static_cast<size_t>(size[1]));
         for (int i = 0; i < size[0] * size[1]; ++i) pixels.push_back(At(i % size[0], i / size[0]));
         painted = Pack(size[0], size[1], pixels);
     }

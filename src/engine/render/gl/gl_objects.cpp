@@ -27,7 +27,9 @@ void Attach(GLuint program, GLenum kind, const std::string& source) {
 template <class Vertex>
 void Attribute(GLuint index, int count, GLenum type, bool normalised, size_t offset) {
     glEnableVertexAttribArray(index);
-    glVertexAttribPointer(index, count, type, normalised, sizeof(Vertex), reinterpret_cast<void*>(offset));
+    // GL takes offsets into the bound buffer as pointers.
+    glVertexAttribPointer(index, count, type, normalised, sizeof(Vertex),
+                          reinterpret_cast<void*>(offset));  // NOLINT(performance-no-int-to-ptr)
 }
 
 template <class T>
@@ -110,7 +112,8 @@ int GlMesh::Triangles(MeshSection first, MeshSection last) const {
 void GlMesh::Draw(MeshSection first, MeshSection last) const {
     glBindVertexArray(layout);
     const size_t offset = starts[static_cast<size_t>(first)] * sizeof(uint32_t);
-    glDrawElements(GL_TRIANGLES, 3 * Triangles(first, last), GL_UNSIGNED_INT, reinterpret_cast<void*>(offset));
+    glDrawElements(GL_TRIANGLES, 3 * Triangles(first, last), GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(offset));  // NOLINT(performance-no-int-to-ptr)
 }
 
 GlSpriteStream::GlSpriteStream() {

@@ -131,11 +131,11 @@ std::vector<glm::uvec3> Triangulate(const std::vector<glm::vec2>& polygon) {
     std::vector<glm::uvec3> triangles;
     for (size_t i = 0; left.size() >= 3 && i < left.size();) {
         const glm::uvec3 ear(left[(i + left.size() - 1) % left.size()], left[i], left[(i + 1) % left.size()]);
-        const glm::vec2 a = polygon[ear.x];
-        const glm::vec2 b = polygon[ear.y];
-        const glm::vec2 c = polygon[ear.z];
+        const glm::vec2& a = polygon[ear.x];
+        const glm::vec2& b = polygon[ear.y];
+        const glm::vec2& c = polygon[ear.z];
         const bool holdsAnother = std::ranges::any_of(left, [&](uint32_t other) {
-            const glm::vec2 p = polygon[other];
+            const glm::vec2& p = polygon[other];
             return p != a && p != b && p != c && Turn(a, b, p) >= 0 && Turn(b, c, p) >= 0 && Turn(c, a, p) >= 0;
         });
         if (Turn(a, b, c) < 0 || holdsAnother) {
@@ -182,8 +182,8 @@ Surface Prism(const Shape& shape) {
         for (const glm::uvec3& ear : triangles) surface.AddTriangle(first + ear.x, first + ear.y, first + ear.z);
     }
     for (size_t i = 0; i < polygon.size(); ++i) {
-        const glm::vec2 a = polygon[i];
-        const glm::vec2 b = polygon[(i + 1) % polygon.size()];
+        const glm::vec2& a = polygon[i];
+        const glm::vec2& b = polygon[(i + 1) % polygon.size()];
         const glm::vec3 outwards = DirectionOr({b.y - a.y, a.x - b.x, 0}, {0, 1, 0});
         surface.AddFace({{a, -depth}, {b, -depth}, {b, depth}, {a, depth}}, outwards);
     }

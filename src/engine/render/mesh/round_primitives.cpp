@@ -197,7 +197,7 @@ std::vector<glm::vec4> TubePath(const Shape& shape, MeshDetail detail) {
     const int steps = detail == MeshDetail::Coarse ? 1 : detail == MeshDetail::Fine ? 4 : 2;
     std::vector<glm::vec4> path{knots.front()};
     for (size_t i = 0; i + 1 < knots.size(); ++i) {
-        const glm::vec4 before = knots[i == 0 ? 0 : i - 1];
+        const glm::vec4& before = knots[i == 0 ? 0 : i - 1];
         const glm::vec4 after = knots[std::min(i + 2, knots.size() - 1)];
         for (int step = 1; step <= steps; ++step) {
             path.push_back(glm::catmullRom(before, knots[i], knots[i + 1], after, Share(step, steps)));
