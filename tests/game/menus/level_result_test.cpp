@@ -8,6 +8,7 @@
 #include "game/meta/customization_manager.h"
 #include "menu_test.h"
 #include "services/achievements.h"
+#include "services/preferences.h"
 
 namespace Tavrisk {
 namespace {
@@ -147,6 +148,7 @@ TEST_F(LevelResultTest, TheChainShowsAdviceTheLentItemAndEachNewItemButNoTip) {
 }
 
 TEST_F(LevelResultTest, EachTipIsShownOnce) {
+    PerEngine<Preferences>().SetInt("Tips_gun_screen", 2);  // Only 1 marks a tip as shown.
     for (const std::string tip : {"GunTip", "SwordTip", "FocusTip"}) {
         OpenTransition(TransitionScreen::NONE);
         Tap(tip + "/Continue");

@@ -127,7 +127,7 @@ bool TransitionScreenManager::ShowTip() {
                                                         {"Tips_focus_screen", tipFocusScreen}};
     Preferences& preferences = PerEngine<Preferences>();
     for (const auto& [key, screen] : tips) {
-        if (preferences.GetInt(key) != 0) continue;
+        if (preferences.GetInt(key) == 1) continue;
         Show(screen);
         preferences.SetInt(key, 1);
         preferences.Flush();
