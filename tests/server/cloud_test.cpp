@@ -85,11 +85,15 @@ TEST_F(Cloud, AnAcknowledgedUploadSurvivesAKilledServerAndReachesAnotherDevice) 
     const std::string onDisk = EverythingIn(server.DataDir());
     EXPECT_EQ(onDisk.find(kPassword), std::string::npos);
     EXPECT_NE(onDisk.find("$argon2id$"), std::string::npos);
-    EXPECT_EQ(LogIn().errorMessage, "The server cannot be reached.");
+    const CloudAnswer unanswered = LogIn();
+    EXPECT_EQ(unanswered.errorMessage, "The server cannot be reached.");
+    EXPECT_FALSE(unanswered.reached);
 
     server.Start();
     UseNewDevice(server.Address());
-    EXPECT_EQ(LogIn("wrong password").errorMessage, "Wrong e-mail address or password.");
+    const CloudAnswer refused = LogIn("wrong password");
+    EXPECT_EQ(refused.errorMessage, "Wrong e-mail address or password.");
+    EXPECT_TRUE(refused.reached);
     EXPECT_FALSE(Ask(&CloudClient::UpdateUserData, CloudData{{"serialized", ""}}).Succeeded());
     EXPECT_EQ(LogIn().accountId, registered.accountId);
     EXPECT_EQ(Ask(&CloudClient::GetUserData).data, saved);

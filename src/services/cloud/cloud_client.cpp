@@ -15,7 +15,9 @@ std::string TextOf(const Json& body) { return body.dump(-1, ' ', false, Json::er
 CloudAnswer Failure(std::string message, std::string_view request, const HttpReply& reply) {
     if (message.empty()) message = "The server's answer makes no sense.";
     const std::string outcome = reply.status == 0 ? reply.failure : fmt::format("status {}", reply.status);
-    return {.errorMessage = message, .errorReport = fmt::format("{} failed ({}): {}", request, outcome, message)};
+    return {.errorMessage = message,
+            .errorReport = fmt::format("{} failed ({}): {}", request, outcome, message),
+            .reached = reply.status != 0};
 }
 
 }  // namespace

@@ -18,6 +18,8 @@ struct CloudAnswer {
     std::string errorMessage;
     /// The message with the request and its status, for the log. It never holds a password.
     std::string errorReport;
+    /// False when no answer came at all, so that the game can say so in the player's language.
+    bool reached = true;
     /// After a login or a registration.
     std::string accountId;
     /// After `GetUserData`.

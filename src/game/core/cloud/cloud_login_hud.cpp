@@ -8,6 +8,7 @@
 #include "game/core/utils.h"
 #include "game/levels/level_manager.h"
 #include "services/cloud/cloud_client.h"
+#include "services/localization.h"
 #include "services/protected_storage.h"
 
 namespace Tavrisk {
@@ -104,7 +105,7 @@ CloudClient::Callback CloudLoginHUD::OnSuccess(CloudClient::Callback proceed) {
     return [label = errorText, proceed = std::move(proceed)](const CloudAnswer& answer) {
         if (answer.Succeeded()) return proceed(answer);
         LogError("{}", answer.errorMessage);
-        if (label) label->SetText(answer.errorMessage);
+        if (label) label->SetText(answer.reached ? answer.errorMessage : Localize("Online", "No_Server"));
         Utils::SetActive(label, true);
     };
 }
