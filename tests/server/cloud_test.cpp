@@ -87,13 +87,13 @@ TEST_F(Cloud, AnAcknowledgedUploadSurvivesAKilledServerAndReachesAnotherDevice) 
     EXPECT_NE(onDisk.find("$argon2id$"), std::string::npos);
     const CloudAnswer unanswered = LogIn();
     EXPECT_EQ(unanswered.errorMessage, "The server cannot be reached.");
-    EXPECT_FALSE(unanswered.reached);
+    EXPECT_EQ(unanswered.status, 0);
 
     server.Start();
     UseNewDevice(server.Address());
     const CloudAnswer refused = LogIn("wrong password");
     EXPECT_EQ(refused.errorMessage, "Wrong e-mail address or password.");
-    EXPECT_TRUE(refused.reached);
+    EXPECT_EQ(refused.status, 401);
     EXPECT_FALSE(Ask(&CloudClient::UpdateUserData, CloudData{{"serialized", ""}}).Succeeded());
     EXPECT_EQ(LogIn().accountId, registered.accountId);
     EXPECT_EQ(Ask(&CloudClient::GetUserData).data, saved);

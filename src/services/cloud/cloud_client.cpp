@@ -17,7 +17,7 @@ CloudAnswer Failure(std::string message, std::string_view request, const HttpRep
     const std::string outcome = reply.status == 0 ? reply.failure : fmt::format("status {}", reply.status);
     return {.errorMessage = message,
             .errorReport = fmt::format("{} failed ({}): {}", request, outcome, message),
-            .reached = reply.status != 0};
+            .status = reply.status};
 }
 
 }  // namespace
@@ -71,7 +71,7 @@ CloudAnswer CloudClient::Interpret(Operation operation, const HttpReply& reply) 
     try {
         const Json body = Json::parse(reply.body);
         if (reply.status != kOk) return Failure(body.at("error").get<std::string>(), request, reply);
-        CloudAnswer answer;
+        CloudAnswer answer{.status = reply.status};
         if (operation == Operation::GetUserData) answer.data = body.at("data").get<CloudData>();
         if (operation == Operation::LogIn || operation == Operation::Register) {
             answer.accountId = body.at("accountId").get<std::string>();

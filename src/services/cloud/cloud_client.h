@@ -18,8 +18,9 @@ struct CloudAnswer {
     std::string errorMessage;
     /// The message with the request and its status, for the log. It never holds a password.
     std::string errorReport;
-    /// False when no answer came at all, so that the game can say so in the player's language.
-    bool reached = true;
+    /// The HTTP status of the answer, 0 when none came, so that the game can explain a failure in the player's
+    /// language.
+    int status = 0;
     /// After a login or a registration.
     std::string accountId;
     /// After `GetUserData`.

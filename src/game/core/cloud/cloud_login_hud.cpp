@@ -14,6 +14,22 @@
 namespace Tavrisk {
 namespace {
 
+/// HTTP statuses of the account server's refusals.
+constexpr int kUnauthorized = 401;
+constexpr int kConflict = 409;
+constexpr int kTooManyRequests = 429;
+
+/// The server explains itself in English; what a player can meet here is told again in the player's language.
+std::string Explained(const CloudAnswer& answer) {
+    switch (answer.status) {
+        case 0: return Localize("Online", "No_Server");
+        case kUnauthorized: return Localize("Account", "Wrong_Login");
+        case kConflict: return Localize("Account", "Taken");
+        case kTooManyRequests: return Localize("Account", "Too_Often");
+        default: return answer.errorMessage;
+    }
+}
+
 const Register<CloudLoginHUD> types;
 
 Preferences& Store() { return PerEngine<Preferences>(); }
@@ -105,7 +121,7 @@ CloudClient::Callback CloudLoginHUD::OnSuccess(CloudClient::Callback proceed) {
     return [label = errorText, proceed = std::move(proceed)](const CloudAnswer& answer) {
         if (answer.Succeeded()) return proceed(answer);
         LogError("{}", answer.errorMessage);
-        if (label) label->SetText(answer.reached ? answer.errorMessage : Localize("Online", "No_Server"));
+        if (label) label->SetText(Explained(answer));
         Utils::SetActive(label, true);
     };
 }
