@@ -66,6 +66,9 @@ void ExpectTitlesReadable(const std::vector<LevelId>& levels) {
             label->SetText(LevelManager::GetCurrentLevelFullName());
             ExpectReadable(*label);
         }
+        const Text& banner = *HUDManager::Find()->levelTitle->text;
+        EXPECT_EQ(banner.LayoutIn(banner.Get<Rect>()->FullSize()).lineCount, 1)
+            << "wraps on its ribbon: " << banner.text;
     }
 }
 
