@@ -1,0 +1,108 @@
+#include "engine/content/builder.h"
+#include "engine/navigation/nav_agent.h"
+#include "engine/physics/body.h"
+#include "engine/scene/scene_graph.h"
+#include "game/core/game_manager.h"
+#include "game/core/health.h"
+#include "game/core/time_manager.h"
+#include "game/enemies/shared/melee_attack_state.h"
+#include "game/enemies/swordsman/sword_attacks.h"
+#include "game/player_gear/camera/camera_follow.h"
+#include "game/player_gear/camera/clear_sight.h"
+
+// What the game's code takes for granted about the objects that templates and scenes build: the fighter, the cats and
+// the camera that follows them, and what every level scene holds.
+namespace Tavrisk {
+namespace {
+
+/// The fighter walks up to what it is sent to; from farther away than this, a switch or a block is out of its reach.
+constexpr float kLongestFighterStop = 0.4F;
+/// The fighter's health in a fresh save, before any bracelet or upgrade.
+constexpr int kFreshFighterHealth = 3;
+/// The team of the fighter on its own peer, and of whoever fights beside it.
+constexpr int kFightersTeam = 1;
+
+std::string PathOf(const Object& object) {
+    const Ref<Object> parent = object.Parent();
+    return parent ? PathOf(*parent) + "/" + object.Name() : object.Name();
+}
+
+class ActorExaminer {
+public:
+    explicit ActorExaminer(std::vector<std::string>& faults) : faults(faults) {}
+
+    void Examine(const std::string& origin, const Object& root) {
+        where = origin;
+        for (const Ref<Health>& health : root.GetAllBelow<Health>(true)) ExamineActor(health->Self());
+        // The fighter's health switches them on once the local player exists, and a level only sees them on then.
+        for (const Ref<CameraFollow>& follow : root.GetAllBelow<CameraFollow>(true)) ExpectOff(*follow, "CameraFollow");
+        for (const Ref<ClearSight>& sight : root.GetAllBelow<ClearSight>(true)) ExpectOff(*sight, "ClearSight");
+        ExpectBearable<MeleeAttackState>(root);
+        ExpectBearable<State_EBC_Vanish>(root);
+    }
+
+private:
+    /// Allies and summons strike the fighter's foes only.
+    static bool IsOnFightersSide(const Object& actor) {
+        const Ref<Health> health = actor.Get<Health>();
+        return health && health->teamId == kFightersTeam;
+    }
+
+    /// A foe's strike must leave a fresh fighter standing: the class's default does not.
+    template <class Attack>
+    void ExpectBearable(const Object& root) {
+        for (const Ref<Attack>& attack : root.template GetAllBelow<Attack>(true)) {
+            if (!IsOnFightersSide(attack->Self()) && attack->attackDamage >= kFreshFighterHealth)
+                Fault(attack->Self(), "a strike of {} kills a fresh fighter at once", attack->attackDamage);
+        }
+    }
+
+    void ExamineActor(const Object& actor) {
+        const Ref<NavAgent> agent = actor.Get<NavAgent>();
+        const Ref<Body> body = actor.Get<Body>();
+        if (!agent || !body) return;
+        // Its colliders get switched off, in a dash, a lift or a death: it must neither fall nor slide on.
+        if (body->useGravity) Fault(actor, "a walking actor's body must not fall");
+        if (!body->isKinematic && body->drag <= 0) Fault(actor, "a walking actor's body needs drag");
+        const Ref<Health> health = actor.Get<Health>();
+        if (health->isPlayer && (agent->stoppingDistance < 0 || agent->stoppingDistance > kLongestFighterStop))
+            Fault(actor, "the fighter stops {} short, beyond {}", agent->stoppingDistance, kLongestFighterStop);
+    }
+
+    void ExpectOff(const Component& component, std::string_view name) {
+        if (component.IsEnabled()) Fault(component.Self(), "{} must start disabled", name);
+    }
+
+    template <class... Args>
+    void Fault(const Object& object, fmt::format_string<Args...> what, Args&&... args) {
+        faults.push_back(
+            fmt::format("{}: {}: {}", where, PathOf(object), fmt::format(what, std::forward<Args>(args)...)));
+    }
+
+    std::vector<std::string>& faults;
+    std::string where;
+};
+
+void CheckActors(const Content& content, std::vector<std::string>& faults) {
+    // A set of definitions without a campaign is a fixture, not the game.
+    if (content.Names("campaign").empty()) return;
+    ActorExaminer examiner(faults);
+    for (const std::string& name : content.Names("templates")) {
+        examiner.Examine(content.Origin("templates", name), Builder::BuildTemplate(name));
+        Engine::Current().GetScene().Unload(true);
+    }
+    for (const std::string& name : content.SceneNames()) {
+        const std::string origin = content.Origin(content.Has("scenes", name) ? "scenes" : "levels", name);
+        const Object& root = Builder::Build(content.SceneDefinition(name), name, origin);
+        examiner.Examine(origin, root);
+        // The level's slow motion and countdown are asked for by name.
+        if (root.GetBelow<GameManager>(true) && !root.GetBelow<TimeManager>(true))
+            faults.push_back(fmt::format("{}: a level scene needs a TimeManager", origin));
+        Engine::Current().GetScene().Unload(true);
+    }
+}
+
+const RegisterCheck actors(CheckActors);
+
+}  // namespace
+}  // namespace Tavrisk
