@@ -21,6 +21,7 @@ const std::vector<std::string> kFighters{"fighter", "fighter_jetpack"};
 const std::vector<std::string> kWarlord{"warlord"};
 const std::vector<std::string> kCaster{"caster"};
 const std::vector<std::string> kWorm{"worm"};
+const std::vector<std::string> kDialogBox{"dialog_box"};
 /// Its death state sinks it by itself.
 constexpr std::string_view kCrawler = "crawler";
 
@@ -120,6 +121,8 @@ std::vector<StateRule> StateRules(const Content& content) {
          .endsIn = "Idle"},
         {.animators = kWorm, .states = {"Idle", "Hit", "Death"}, .events = {"StopDamages"}, .eventsAtOnce = true},
         {.animators = kWorm, .states = {"Idle", "Hit", "Death"}, .events = {"StopTailDamage"}, .eventsAtOnce = true},
+        // The box types only while it shows its text.
+        {.animators = kDialogBox, .states = {"dialogBox_in"}, .ending = Ending::exits, .endsIn = "AnimateText"},
     };
 }
 
@@ -287,6 +290,8 @@ void CheckClips(const Content& content, std::vector<std::string>& faults) {
         examiner.ExpectFromAnyState(enemy, "Dead", "death");
     }
     examiner.ExpectFromAnyState(kCaster.front(), "Dead", "death");
+    // Also from "dialogBox_out", when a line follows the last at once.
+    examiner.ExpectFromAnyState(kDialogBox.front(), "FadeIn", "dialogBox_in");
 }
 
 const RegisterCheck clips(CheckClips);

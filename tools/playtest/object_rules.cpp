@@ -1,17 +1,22 @@
 #include "engine/content/builder.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/body.h"
+#include "engine/render/particles.h"
 #include "engine/scene/scene_graph.h"
 #include "game/core/game_manager.h"
 #include "game/core/health.h"
 #include "game/core/time_manager.h"
 #include "game/enemies/shared/melee_attack_state.h"
 #include "game/enemies/swordsman/sword_attacks.h"
+#include "game/levels/pickups/collectible.h"
+#include "game/player/jet_pack/state_mc_jet_pack_idle.h"
+#include "game/player/super/state_mc_super_charge.h"
+#include "game/player/super/super_hud.h"
 #include "game/player_gear/camera/camera_follow.h"
 #include "game/player_gear/camera/clear_sight.h"
 
-// What the game's code takes for granted about the objects that templates and scenes build: the fighter, the cats and
-// the camera that follows them, and what every level scene holds.
+// What the game's code takes for granted about the objects that templates and scenes build: the fighter, the cats, the
+// camera that follows them, pickups, the super button, and what every level scene holds.
 namespace Tavrisk {
 namespace {
 
@@ -27,9 +32,9 @@ std::string PathOf(const Object& object) {
     return parent ? PathOf(*parent) + "/" + object.Name() : object.Name();
 }
 
-class ActorExaminer {
+class ObjectExaminer {
 public:
-    explicit ActorExaminer(std::vector<std::string>& faults) : faults(faults) {}
+    explicit ObjectExaminer(std::vector<std::string>& faults) : faults(faults) {}
 
     void Examine(const std::string& origin, const Object& root) {
         where = origin;
@@ -39,6 +44,20 @@ public:
         for (const Ref<ClearSight>& sight : root.GetAllBelow<ClearSight>(true)) ExpectOff(*sight, "ClearSight");
         ExpectBearable<MeleeAttackState>(root);
         ExpectBearable<State_EBC_Vanish>(root);
+        // A pickup goes when its particles have died out.
+        for (const Ref<Collectible>& pickup : root.GetAllBelow<Collectible>(true)) {
+            const Ref<ParticleSystem> sparkle = pickup->Get<ParticleSystem>();
+            if (!sparkle || !sparkle->loop) Fault(pickup->Self(), "a pickup needs a looping particle system");
+        }
+        for (const Ref<SuperAttackButton>& button : root.GetAllBelow<SuperAttackButton>(true)) {
+            if (button->jetPackSuperBtn == button->jetPackSuperBtn_Disabled)
+                Fault(button->Self(), "the laser's ready and spent sprites look alike");
+        }
+        // Only the laser fires without charging.
+        for (const Ref<State_MC_Super_Charge>& charge : root.GetAllBelow<State_MC_Super_Charge>(true)) {
+            if (charge->skipCharge && !charge->Self().Get<State_MC_JetPack_Idle>())
+                Fault(charge->Self(), "only the jet-pack fighter skips the super's charge");
+        }
     }
 
 private:
@@ -83,10 +102,10 @@ private:
     std::string where;
 };
 
-void CheckActors(const Content& content, std::vector<std::string>& faults) {
+void CheckObjects(const Content& content, std::vector<std::string>& faults) {
     // A set of definitions without a campaign is a fixture, not the game.
     if (content.Names("campaign").empty()) return;
-    ActorExaminer examiner(faults);
+    ObjectExaminer examiner(faults);
     for (const std::string& name : content.Names("templates")) {
         examiner.Examine(content.Origin("templates", name), Builder::BuildTemplate(name));
         Engine::Current().GetScene().Unload(true);
@@ -102,7 +121,7 @@ void CheckActors(const Content& content, std::vector<std::string>& faults) {
     }
 }
 
-const RegisterCheck actors(CheckActors);
+const RegisterCheck objects(CheckObjects);
 
 }  // namespace
 }  // namespace Tavrisk
