@@ -1,13 +1,17 @@
 #include "engine/content/builder.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/body.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/render/particles.h"
 #include "engine/scene/scene_graph.h"
 #include "game/core/game_manager.h"
 #include "game/core/health.h"
 #include "game/core/time_manager.h"
+#include "game/enemies/shared/aim_state.h"
 #include "game/enemies/shared/melee_attack_state.h"
 #include "game/enemies/swordsman/sword_attacks.h"
+#include "game/levels/battles/battle_manager.h"
 #include "game/levels/pickups/collectible.h"
 #include "game/player/jet_pack/state_mc_jet_pack_idle.h"
 #include "game/player/super/state_mc_super_charge.h"
@@ -24,6 +28,10 @@ namespace {
 constexpr float kLongestFighterStop = 0.4F;
 /// The fighter's health in a fresh save, before any bracelet or upgrade.
 constexpr int kFreshFighterHealth = 3;
+/// In metres, as the aiming states come.
+constexpr float kDefaultAimReach = 3;
+/// In metres.
+constexpr float kThinnestWall = 0.4F;
 /// The team of the fighter on its own peer, and of whoever fights beside it.
 constexpr int kFightersTeam = 1;
 
@@ -53,6 +61,14 @@ public:
             if (button->jetPackSuperBtn == button->jetPackSuperBtn_Disabled)
                 Fault(button->Self(), "the laser's ready and spent sprites look alike");
         }
+        // The aim's default window is a stand-in: a gunner would walk up to arm's length before firing. A scripted
+        // actor, which nothing can hurt, only borrows the state's looks.
+        for (const Ref<AimState>& aim : root.GetAllBelow<AimState>(true)) {
+            if (!aim->Self().Get<Health>()) continue;
+            if (aim->maxDistance <= kDefaultAimReach || aim->minDistance >= aim->maxDistance)
+                Fault(aim->Self(), "aims from {} to {} m", aim->minDistance, aim->maxDistance);
+        }
+        for (const Ref<BattleManager>& battle : root.GetAllBelow<BattleManager>(true)) ExamineWalls(*battle);
         // Only the laser fires without charging.
         for (const Ref<State_MC_Super_Charge>& charge : root.GetAllBelow<State_MC_Super_Charge>(true)) {
             if (charge->skipCharge && !charge->Self().Get<State_MC_JetPack_Idle>())
@@ -73,6 +89,23 @@ private:
         for (const Ref<Attack>& attack : root.template GetAllBelow<Attack>(true)) {
             if (!IsOnFightersSide(attack->Self()) && attack->attackDamage >= kFreshFighterHealth)
                 Fault(attack->Self(), "a strike of {} kills a fresh fighter at once", attack->attackDamage);
+        }
+    }
+
+    /// A charger crashes into what its horns meet on the walls' layer; a thin wall lets a fast one through.
+    void ExamineWalls(const BattleManager& battle) {
+        for (const Ref<Object>& wall : battle.walls) {
+            if (!wall) continue;
+            for (const Ref<Collider>& solid : wall->GetAllBelow<Collider>(true)) {
+                if (solid->isTrigger) continue;
+                if (solid->Self().Layer() != kWallLayer)
+                    Fault(solid->Self(), "a battle's wall must be on the walls' layer");
+                const Vec3 extent = solid->shape == ColliderShape::Box ? solid->size : Vec3(2 * solid->radius);
+                const Vec3 scale = solid->Self().Scale();
+                const float thickness = std::min(extent.x * scale.x, extent.z * scale.z);
+                if (thickness <= kThinnestWall)
+                    Fault(solid->Self(), "a battle's wall {} thick stops no charger", thickness);
+            }
         }
     }
 
