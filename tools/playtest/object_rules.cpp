@@ -8,6 +8,9 @@
 #include "game/core/game_manager.h"
 #include "game/core/health.h"
 #include "game/core/time_manager.h"
+#include "game/encounters/projectiles/e_projectile.h"
+#include "game/enemies/gunners/bomber_states.h"
+#include "game/enemies/props/state_bd_hit.h"
 #include "game/enemies/shared/aim_state.h"
 #include "game/enemies/shared/melee_attack_state.h"
 #include "game/enemies/swordsman/sword_attacks.h"
@@ -30,6 +33,8 @@ constexpr float kLongestFighterStop = 0.4F;
 constexpr int kFreshFighterHealth = 3;
 /// In metres, as the aiming states come.
 constexpr float kDefaultAimReach = 3;
+/// Seconds that a grenade lies on the ground before it goes off.
+constexpr float kLyingBombFuse = 2;
 /// In metres.
 constexpr float kThinnestWall = 0.4F;
 /// The team of the fighter on its own peer, and of whoever fights beside it.
@@ -69,6 +74,12 @@ public:
                 Fault(aim->Self(), "aims from {} to {} m", aim->minDistance, aim->maxDistance);
         }
         for (const Ref<BattleManager>& battle : root.GetAllBelow<BattleManager>(true)) ExamineWalls(*battle);
+        for (const Ref<State_BD_Hit>& door : root.GetAllBelow<State_BD_Hit>(true)) {
+            if (!door->allowVerticalDown && !door->allowVerticalUp && !door->allowHorizontalLeft &&
+                !door->allowHorizontalRight)
+                Fault(door->Self(), "a bash door that no stroke opens");
+        }
+        for (const Ref<State_EBC_Throw>& thrower : root.GetAllBelow<State_EBC_Throw>(true)) ExamineBomb(*thrower);
         // Only the laser fires without charging.
         for (const Ref<State_MC_Super_Charge>& charge : root.GetAllBelow<State_MC_Super_Charge>(true)) {
             if (charge->skipCharge && !charge->Self().Get<State_MC_JetPack_Idle>())
@@ -107,6 +118,25 @@ private:
                     Fault(solid->Self(), "a battle's wall {} thick stops no charger", thickness);
             }
         }
+    }
+
+    /// A bomb's arc is worked out beforehand for a body that nothing slows. One that lies on the ground until it goes
+    /// off must last that long, be hit by guns and stand on the floor.
+    void ExamineBomb(const State_EBC_Throw& thrower) {
+        if (thrower.projectileTemplate.Name().empty()) return;
+        const Object& bomb = Builder::BuildTemplate(thrower.projectileTemplate.Name());
+        const Ref<Body> body = bomb.Get<Body>();
+        if (body && body->drag != 0) Fault(bomb, "a thrown bomb must fly without drag");
+        const Ref<E_Projectile> projectile = bomb.Get<E_Projectile>();
+        if (!projectile || !projectile->delayedExplosionOnGround) return;
+        const auto has = [&](bool trigger) {
+            return std::ranges::any_of(bomb.GetAll<Collider>(),
+                                       [&](const Ref<Collider>& c) { return c->isTrigger == trigger; });
+        };
+        if (!has(true) || !has(false) || !bomb.Get<Health>())
+            Fault(bomb, "a lying bomb needs a trigger, a solid collider and a Health");
+        if (projectile->lifeTime <= thrower.flightDuration + kLyingBombFuse)
+            Fault(bomb, "goes off after {} s, before it has lain {} s", projectile->lifeTime, kLyingBombFuse);
     }
 
     void ExamineActor(const Object& actor) {
