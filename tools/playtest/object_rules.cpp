@@ -13,6 +13,7 @@
 #include "game/enemies/props/state_bd_hit.h"
 #include "game/enemies/shared/aim_state.h"
 #include "game/enemies/shared/melee_attack_state.h"
+#include "game/enemies/standard/arrival_states.h"
 #include "game/enemies/swordsman/sword_attacks.h"
 #include "game/levels/battles/battle_manager.h"
 #include "game/levels/pickups/collectible.h"
@@ -21,6 +22,7 @@
 #include "game/player/super/super_hud.h"
 #include "game/player_gear/camera/camera_follow.h"
 #include "game/player_gear/camera/clear_sight.h"
+#include "game/player_gear/weapons/gun.h"
 
 // What the game's code takes for granted about the objects that templates and scenes build: the fighter, the cats, the
 // camera that follows them, pickups, the super button, and what every level scene holds.
@@ -80,6 +82,7 @@ public:
                 Fault(door->Self(), "a bash door that no stroke opens");
         }
         for (const Ref<State_EBC_Throw>& thrower : root.GetAllBelow<State_EBC_Throw>(true)) ExamineBomb(*thrower);
+        for (const Ref<Gun>& gun : root.GetAllBelow<Gun>(true)) ExpectClearMuzzle(*gun);
         // Only the laser fires without charging.
         for (const Ref<State_MC_Super_Charge>& charge : root.GetAllBelow<State_MC_Super_Charge>(true)) {
             if (charge->skipCharge && !charge->Self().Get<State_MC_JetPack_Idle>())
@@ -139,6 +142,15 @@ private:
             Fault(bomb, "goes off after {} s, before it has lain {} s", projectile->lifeTime, kLyingBombFuse);
     }
 
+    /// A shot that leaves from inside its shooter hits the shooter.
+    void ExpectClearMuzzle(const Gun& gun) {
+        if (!gun.barrel) return;
+        const Vec3 muzzle = gun.barrel->Position();
+        for (const Ref<Collider>& solid : gun.Self().GetAll<Collider>()) {
+            if (!solid->isTrigger && solid->Contains(muzzle)) Fault(*gun.barrel, "the muzzle lies inside its shooter");
+        }
+    }
+
     void ExamineActor(const Object& actor) {
         const Ref<NavAgent> agent = actor.Get<NavAgent>();
         const Ref<Body> body = actor.Get<Body>();
@@ -165,6 +177,28 @@ private:
     std::string where;
 };
 
+/// A capsule holds its cat locked while it falls, and lets it jump out when it lands.
+void CheckCapsuleRiders(const Content& content, std::vector<std::string>& faults) {
+    for (const std::string& level : content.Names("levels")) {
+        const Value* rooms = content.Definition("levels", level).Find("rooms");
+        for (const Value& room : rooms ? rooms->Items() : Value::List{}) {
+            const Value* waves = room.Find("waves");
+            for (const Value& wave : waves && waves->If<Value::List>() ? waves->Items() : Value::List{}) {
+                const Value* capsules = wave.Find("capsules");
+                if (!capsules || !capsules->If<bool>() || !*capsules->If<bool>()) continue;
+                for (const auto& [enemy, count] : wave.Entries()) {
+                    if (!content.Has("templates", enemy)) continue;
+                    const Object& rider = Builder::BuildTemplate(enemy);
+                    if (!rider.Get<State_E_Locked>() || !rider.Get<State_E_Enter_Jump>())
+                        faults.push_back(
+                            fmt::format("{}: {} cannot ride a capsule", content.Origin("levels", level), enemy));
+                    Engine::Current().GetScene().Unload(true);
+                }
+            }
+        }
+    }
+}
+
 void CheckObjects(const Content& content, std::vector<std::string>& faults) {
     // A set of definitions without a campaign is a fixture, not the game.
     if (content.Names("campaign").empty()) return;
@@ -182,6 +216,7 @@ void CheckObjects(const Content& content, std::vector<std::string>& faults) {
             faults.push_back(fmt::format("{}: a level scene needs a TimeManager", origin));
         Engine::Current().GetScene().Unload(true);
     }
+    CheckCapsuleRiders(content, faults);
 }
 
 const RegisterCheck objects(CheckObjects);
