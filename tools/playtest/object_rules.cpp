@@ -16,6 +16,9 @@
 #include "game/enemies/standard/arrival_states.h"
 #include "game/enemies/swordsman/sword_attacks.h"
 #include "game/levels/battles/battle_manager.h"
+#include "game/levels/dialogs/dialog_ai.h"
+#include "game/levels/golems/challenge_interactible.h"
+#include "game/levels/golems/challenge_zone.h"
 #include "game/levels/pickups/collectible.h"
 #include "game/player/jet_pack/state_mc_jet_pack_idle.h"
 #include "game/player/super/state_mc_super_charge.h"
@@ -83,6 +86,11 @@ public:
         }
         for (const Ref<State_EBC_Throw>& thrower : root.GetAllBelow<State_EBC_Throw>(true)) ExamineBomb(*thrower);
         for (const Ref<Gun>& gun : root.GetAllBelow<Gun>(true)) ExpectClearMuzzle(*gun);
+        for (const Ref<DialogAI>& talk : root.GetAllBelow<DialogAI>(true)) {
+            if (talk->startObj) ExpectWithinReach(talk->Self(), *talk->startObj, talk->minDistance);
+        }
+        for (const Ref<ChallengeInteractible>& golem : root.GetAllBelow<ChallengeInteractible>(true))
+            ExamineTrial(*golem);
         // Only the laser fires without charging.
         for (const Ref<State_MC_Super_Charge>& charge : root.GetAllBelow<State_MC_Super_Charge>(true)) {
             if (charge->skipCharge && !charge->Self().Get<State_MC_JetPack_Idle>())
@@ -148,6 +156,24 @@ private:
         const Vec3 muzzle = gun.barrel->Position();
         for (const Ref<Collider>& solid : gun.Self().GetAll<Collider>()) {
             if (!solid->isTrigger && solid->Contains(muzzle)) Fault(*gun.barrel, "the muzzle lies inside its shooter");
+        }
+    }
+
+    /// A talker speaks to a fighter that walked up to its spot only when the spot is well within its reach: the walk
+    /// ends a little short of the spot.
+    void ExpectWithinReach(const Object& talker, const Object& spot, float reach) {
+        const float distance = Distance(talker.Position(), spot.Position());
+        if (distance + kLongestFighterStop >= reach)
+            Fault(talker, "its spot lies {} m away, too near the edge of its reach of {} m", distance, reach);
+    }
+
+    /// A lost trial can be tried again, so whoever speaks of it speaks every time.
+    void ExamineTrial(const ChallengeInteractible& golem) {
+        if (golem.playOnce) Fault(golem.Self(), "a challenge golem must speak every time");
+        const Ref<ChallengeZone> zone = golem.challengeZone;
+        if (!zone) return Fault(golem.Self(), "a challenge golem needs its zone");
+        for (const Ref<DialogAI>& talk : {zone->Get<DialogAI>(), zone->dialogSuccess, zone->dialogFailure}) {
+            if (talk && talk->playOnce) Fault(talk->Self(), "a trial's talk must play every time");
         }
     }
 
