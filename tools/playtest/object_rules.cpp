@@ -5,9 +5,11 @@
 #include "engine/physics/physics.h"
 #include "engine/render/particles.h"
 #include "engine/scene/scene_graph.h"
+#include "game/core/flow/home_state_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/health.h"
 #include "game/core/time_manager.h"
+#include "game/encounters/allies/ally_states.h"
 #include "game/encounters/projectiles/e_projectile.h"
 #include "game/enemies/gunners/bomber_states.h"
 #include "game/enemies/props/state_bd_hit.h"
@@ -20,6 +22,7 @@
 #include "game/levels/golems/challenge_interactible.h"
 #include "game/levels/golems/challenge_zone.h"
 #include "game/levels/pickups/collectible.h"
+#include "game/meta/shop/purchase_maker.h"
 #include "game/player/jet_pack/state_mc_jet_pack_idle.h"
 #include "game/player/super/state_mc_super_charge.h"
 #include "game/player/super/super_hud.h"
@@ -40,6 +43,9 @@ constexpr int kFreshFighterHealth = 3;
 constexpr float kDefaultAimReach = 3;
 /// Seconds that a grenade lies on the ground before it goes off.
 constexpr float kLyingBombFuse = 2;
+constexpr std::string_view kCustomisationScene = "Character";
+/// One for each value of the customisation screen's state.
+constexpr std::size_t kHomeSections = 14;
 /// In metres.
 constexpr float kThinnestWall = 0.4F;
 /// The team of the fighter on its own peer, and of whoever fights beside it.
@@ -91,11 +97,23 @@ public:
         }
         for (const Ref<ChallengeInteractible>& golem : root.GetAllBelow<ChallengeInteractible>(true))
             ExamineTrial(*golem);
+        for (const Ref<PurchaseMaker>& shop : root.GetAllBelow<PurchaseMaker>(true)) ExamineShop(*shop);
+        for (const Ref<State_NPC_Follow>& ally : root.GetAllBelow<State_NPC_Follow>(true)) {
+            if (ally->Self().Tag() != "NPC") Fault(ally->Self(), "an ally is found by the tag \"NPC\"");
+        }
         // Only the laser fires without charging.
         for (const Ref<State_MC_Super_Charge>& charge : root.GetAllBelow<State_MC_Super_Charge>(true)) {
             if (charge->skipCharge && !charge->Self().Get<State_MC_JetPack_Idle>())
                 Fault(charge->Self(), "only the jet-pack fighter skips the super's charge");
         }
+    }
+
+    /// The customisation screen walks through a section for each of its states, and its shop follows.
+    void ExamineCustomisation(const Object& root) {
+        const Ref<HomeStateManager> home = root.GetBelow<HomeStateManager>(true);
+        if (!home) return Fault(root, "the customisation screen needs its HomeStateManager");
+        if (home->homeStates.size() != kHomeSections) Fault(home->Self(), "needs {} sections", kHomeSections);
+        if (home->observers.empty()) Fault(home->Self(), "tells no screen of its sections");
     }
 
 private:
@@ -177,6 +195,20 @@ private:
         }
     }
 
+    /// The price, the lock and its text go and come with the button.
+    void ExamineShop(const PurchaseMaker& shop) {
+        if (!shop.purchaseButton) return Fault(shop.Self(), "the shop needs its purchase button");
+        for (const Ref<Object>& part : {shop.lockObj, shop.priceTextObj, shop.lockTextObj}) {
+            if (part && !IsWithin(*part, *shop.purchaseButton)) Fault(*part, "must lie under the purchase button");
+        }
+    }
+
+    static bool IsWithin(const Object& object, const Object& ancestor) {
+        if (&object == &ancestor) return true;
+        const Ref<Object> parent = object.Parent();
+        return parent && IsWithin(*parent, ancestor);
+    }
+
     void ExamineActor(const Object& actor) {
         const Ref<NavAgent> agent = actor.Get<NavAgent>();
         const Ref<Body> body = actor.Get<Body>();
@@ -237,6 +269,7 @@ void CheckObjects(const Content& content, std::vector<std::string>& faults) {
         const std::string origin = content.Origin(content.Has("scenes", name) ? "scenes" : "levels", name);
         const Object& root = Builder::Build(content.SceneDefinition(name), name, origin);
         examiner.Examine(origin, root);
+        if (name == kCustomisationScene) examiner.ExamineCustomisation(root);
         // The level's slow motion and countdown are asked for by name.
         if (root.GetBelow<GameManager>(true) && !root.GetBelow<TimeManager>(true))
             faults.push_back(fmt::format("{}: a level scene needs a TimeManager", origin));
