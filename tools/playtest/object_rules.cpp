@@ -22,6 +22,7 @@
 #include "game/levels/golems/challenge_interactible.h"
 #include "game/levels/golems/challenge_zone.h"
 #include "game/levels/pickups/collectible.h"
+#include "game/meta/bonus/tobrek_support_dialog.h"
 #include "game/meta/shop/purchase_maker.h"
 #include "game/player/jet_pack/state_mc_jet_pack_idle.h"
 #include "game/player/super/state_mc_super_charge.h"
@@ -235,6 +236,36 @@ private:
     std::string where;
 };
 
+/// The scene that each level of the campaign opens with.
+std::set<std::string> FirstScenes(const Content& content) {
+    std::set<std::string> scenes;
+    for (const std::string& world : content.Names("campaign")) {
+        const Value* levels = content.Definition("campaign", world).Find("levels");
+        for (const Value& level : levels ? levels->Items() : Value::List{}) {
+            if (const Value* scene = level.Find("scene")) scenes.insert(scene->Text());
+        }
+    }
+    return scenes;
+}
+
+/// Tobrek offers help as a level begins, from a list that never runs dry; a part scene after a checkpoint would offer
+/// it again.
+void CheckBonusOffer(const Object& root, const std::string& origin, bool isFirstScene,
+                     std::vector<std::string>& faults) {
+    constexpr std::array kLasting{YorvBonusType::HEALTH, YorvBonusType::STAMINA, YorvBonusType::ARMOR,
+                                  YorvBonusType::MONEY, YorvBonusType::SPEED_PERK};
+    constexpr std::size_t kOffered = 3;
+    for (const Ref<TobrekSupportDialog>& offer : root.GetAllBelow<TobrekSupportDialog>(true)) {
+        if (offer->openOnLaunch && !isFirstScene)
+            faults.push_back(fmt::format("{}: Tobrek's offer opens only in a level's first scene", origin));
+        const auto lasts = [&](const YorvBonus& bonus) { return std::ranges::count(kLasting, bonus.type) > 0; };
+        if (static_cast<std::size_t>(std::ranges::count_if(offer->bonuses, lasts)) < kOffered)
+            faults.push_back(fmt::format("{}: Tobrek needs {} bonuses that never run out", origin, kOffered));
+        if (std::ranges::count(offer->bonuses, YorvBonusType::NEW_COMBO, &YorvBonus::type) > 0)
+            faults.push_back(fmt::format("{}: Tobrek cannot lend a combo", origin));
+    }
+}
+
 /// A capsule holds its cat locked while it falls, and lets it jump out when it lands.
 void CheckCapsuleRiders(const Content& content, std::vector<std::string>& faults) {
     for (const std::string& level : content.Names("levels")) {
@@ -261,6 +292,7 @@ void CheckObjects(const Content& content, std::vector<std::string>& faults) {
     // A set of definitions without a campaign is a fixture, not the game.
     if (content.Names("campaign").empty()) return;
     ObjectExaminer examiner(faults);
+    const std::set<std::string> firstScenes = FirstScenes(content);
     for (const std::string& name : content.Names("templates")) {
         examiner.Examine(content.Origin("templates", name), Builder::BuildTemplate(name));
         Engine::Current().GetScene().Unload(true);
@@ -270,6 +302,7 @@ void CheckObjects(const Content& content, std::vector<std::string>& faults) {
         const Object& root = Builder::Build(content.SceneDefinition(name), name, origin);
         examiner.Examine(origin, root);
         if (name == kCustomisationScene) examiner.ExamineCustomisation(root);
+        CheckBonusOffer(root, origin, firstScenes.contains(name), faults);
         // The level's slow motion and countdown are asked for by name.
         if (root.GetBelow<GameManager>(true) && !root.GetBelow<TimeManager>(true))
             faults.push_back(fmt::format("{}: a level scene needs a TimeManager", origin));
