@@ -1,5 +1,6 @@
 #include "engine/content/builder.h"
 #include "engine/navigation/nav_agent.h"
+#include "engine/navigation/nav_obstacle.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
@@ -21,14 +22,18 @@
 #include "game/levels/dialogs/dialog_ai.h"
 #include "game/levels/golems/challenge_interactible.h"
 #include "game/levels/golems/challenge_zone.h"
+#include "game/levels/menus/world_manager.h"
 #include "game/levels/pickups/collectible.h"
 #include "game/meta/bonus/tobrek_support_dialog.h"
+#include "game/meta/rewards/daily_rewards.h"
 #include "game/meta/shop/purchase_maker.h"
 #include "game/player/jet_pack/state_mc_jet_pack_idle.h"
+#include "game/player/state_mc_idle.h"
 #include "game/player/super/state_mc_super_charge.h"
 #include "game/player/super/super_hud.h"
 #include "game/player_gear/camera/camera_follow.h"
 #include "game/player_gear/camera/clear_sight.h"
+#include "game/player_gear/mecha/mecha_interactible.h"
 #include "game/player_gear/weapons/gun.h"
 
 // What the game's code takes for granted about the objects that templates and scenes build: the fighter, the cats, the
@@ -45,6 +50,13 @@ constexpr float kDefaultAimReach = 3;
 /// Seconds that a grenade lies on the ground before it goes off.
 constexpr float kLyingBombFuse = 2;
 constexpr std::string_view kCustomisationScene = "Character";
+constexpr const char* kFighter = "fighter";
+/// A level with a mecha plays a fighter whose template says so: it can pilot, and is not revived.
+constexpr std::string_view kPilotMark = "_Pilot";
+constexpr std::size_t kRewardDays = 4;
+constexpr std::size_t kLevelsOnAPage = 10;
+/// The four of the campaign, and the one to come.
+constexpr std::size_t kWorlds = 5;
 /// One for each value of the customisation screen's state.
 constexpr std::size_t kHomeSections = 14;
 /// In metres.
@@ -101,6 +113,22 @@ public:
         for (const Ref<PurchaseMaker>& shop : root.GetAllBelow<PurchaseMaker>(true)) ExamineShop(*shop);
         for (const Ref<State_NPC_Follow>& ally : root.GetAllBelow<State_NPC_Follow>(true)) {
             if (ally->Self().Tag() != "NPC") Fault(ally->Self(), "an ally is found by the tag \"NPC\"");
+        }
+        for (const Ref<Mecha_Interactible>& mecha : root.GetAllBelow<Mecha_Interactible>(true)) ExamineMecha(*mecha);
+        // The jet-pack fighter is let go with `ResetState`, since it has no idle state to fall back to.
+        for (const Ref<State_MC_JetPack_Idle>& flyer : root.GetAllBelow<State_MC_JetPack_Idle>(true)) {
+            if (flyer->Self().Get<State_MC_Idle>())
+                Fault(flyer->Self(), "the jet-pack fighter must not have State_MC_Idle");
+        }
+        for (const Ref<DailyRewardManager>& daily : root.GetAllBelow<DailyRewardManager>(true)) {
+            // The fourth day opens the reward box instead of paying.
+            const bool lastIsBox = daily->rewards.size() == kRewardDays && daily->rewards.back() &&
+                                   daily->rewards.back()->rewardAmount == 0;
+            if (!lastIsBox) Fault(daily->Self(), "the daily rewards are {} tiles, the last of 0 gems", kRewardDays);
+        }
+        for (const Ref<WorldManager>& chooser : root.GetAllBelow<WorldManager>(true)) {
+            if (chooser->levelButtons.size() != kLevelsOnAPage || chooser->worldObjects.size() != kWorlds)
+                Fault(chooser->Self(), "the chooser needs {} level buttons and {} worlds", kLevelsOnAPage, kWorlds);
         }
         // Only the laser fires without charging.
         for (const Ref<State_MC_Super_Charge>& charge : root.GetAllBelow<State_MC_Super_Charge>(true)) {
@@ -210,6 +238,25 @@ private:
         return parent && IsWithin(*parent, ancestor);
     }
 
+    /// A mecha is tapped like a foe, and boarded by a fighter that has walked up to it.
+    void ExamineMecha(const Mecha_Interactible& mecha) {
+        const Object& body = mecha.Self();
+        if (body.Tag() != "Foe" || body.Layer() != LayerNamed("Interactible"))
+            Fault(body, "a mecha is tapped as a \"Foe\" on \"Interactible\"");
+        const float reach = mecha.minDistanceBeforeEntry - FighterRadius();
+        const Ref<NavObstacle> obstacle = body.Get<NavObstacle>();
+        if (obstacle && obstacle->radius >= reach) Fault(body, "its obstacle keeps the fighter out of boarding reach");
+        for (const Ref<Collider>& solid : body.GetAll<Collider>()) {
+            if (!solid->isTrigger && solid->shape != ColliderShape::Box && solid->radius >= reach)
+                Fault(body, "its collider keeps the fighter out of boarding reach");
+        }
+    }
+
+    static float FighterRadius() {
+        const Ref<NavAgent> agent = Builder::BuildTemplate(kFighter).Get<NavAgent>();
+        return agent ? agent->radius : 0;
+    }
+
     void ExamineActor(const Object& actor) {
         const Ref<NavAgent> agent = actor.Get<NavAgent>();
         const Ref<Body> body = actor.Get<Body>();
@@ -303,6 +350,11 @@ void CheckObjects(const Content& content, std::vector<std::string>& faults) {
         examiner.Examine(origin, root);
         if (name == kCustomisationScene) examiner.ExamineCustomisation(root);
         CheckBonusOffer(root, origin, firstScenes.contains(name), faults);
+        if (content.Has("levels", name) && root.GetBelow<Mecha_Interactible>(true)) {
+            const Value* player = content.Definition("levels", name).Find("player");
+            if (!player || player->Text().find(kPilotMark) == std::string::npos)
+                faults.push_back(fmt::format("{}: a level with a mecha needs a fighter for it", origin));
+        }
         // The level's slow motion and countdown are asked for by name.
         if (root.GetBelow<GameManager>(true) && !root.GetBelow<TimeManager>(true))
             faults.push_back(fmt::format("{}: a level scene needs a TimeManager", origin));
