@@ -6,7 +6,6 @@
 #include "engine/physics/physics.h"
 #include "engine/render/particles.h"
 #include "engine/scene/scene_graph.h"
-#include "game/core/flow/home_state_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/health.h"
 #include "game/core/time_manager.h"
@@ -22,11 +21,7 @@
 #include "game/levels/dialogs/dialog_ai.h"
 #include "game/levels/golems/challenge_interactible.h"
 #include "game/levels/golems/challenge_zone.h"
-#include "game/levels/menus/world_manager.h"
 #include "game/levels/pickups/collectible.h"
-#include "game/meta/bonus/tobrek_support_dialog.h"
-#include "game/meta/rewards/daily_rewards.h"
-#include "game/meta/shop/purchase_maker.h"
 #include "game/player/jet_pack/state_mc_jet_pack_idle.h"
 #include "game/player/state_mc_idle.h"
 #include "game/player/super/state_mc_super_charge.h"
@@ -35,9 +30,10 @@
 #include "game/player_gear/camera/clear_sight.h"
 #include "game/player_gear/mecha/mecha_interactible.h"
 #include "game/player_gear/weapons/gun.h"
+#include "playtest/content_rules.h"
 
-// What the game's code takes for granted about the objects that templates and scenes build: the fighter, the cats, the
-// camera that follows them, pickups, the super button, and what every level scene holds.
+// What the game's code takes for granted about the objects that templates and scenes build: the fighter, the cats and
+// the camera that follows them, weapons, pickups, talkers, golems, the mecha, and what every level scene holds.
 namespace Tavrisk {
 namespace {
 
@@ -49,32 +45,19 @@ constexpr int kFreshFighterHealth = 3;
 constexpr float kDefaultAimReach = 3;
 /// Seconds that a grenade lies on the ground before it goes off.
 constexpr float kLyingBombFuse = 2;
-constexpr std::string_view kCustomisationScene = "Character";
 constexpr const char* kFighter = "fighter";
 /// A level with a mecha plays a fighter whose template says so: it can pilot, and is not revived.
 constexpr std::string_view kPilotMark = "_Pilot";
-constexpr std::size_t kRewardDays = 4;
-constexpr std::size_t kLevelsOnAPage = 10;
-/// The four of the campaign, and the one to come.
-constexpr std::size_t kWorlds = 5;
-/// One for each value of the customisation screen's state.
-constexpr std::size_t kHomeSections = 14;
 /// In metres.
 constexpr float kThinnestWall = 0.4F;
 /// The team of the fighter on its own peer, and of whoever fights beside it.
 constexpr int kFightersTeam = 1;
 
-std::string PathOf(const Object& object) {
-    const Ref<Object> parent = object.Parent();
-    return parent ? PathOf(*parent) + "/" + object.Name() : object.Name();
-}
-
-class ObjectExaminer {
+class ObjectExaminer : public RuleBook {
 public:
-    explicit ObjectExaminer(std::vector<std::string>& faults) : faults(faults) {}
+    using RuleBook::RuleBook;
 
-    void Examine(const std::string& origin, const Object& root) {
-        where = origin;
+    void Examine(const Object& root) {
         for (const Ref<Health>& health : root.GetAllBelow<Health>(true)) ExamineActor(health->Self());
         // The fighter's health switches them on once the local player exists, and a level only sees them on then.
         for (const Ref<CameraFollow>& follow : root.GetAllBelow<CameraFollow>(true)) ExpectOff(*follow, "CameraFollow");
@@ -110,7 +93,6 @@ public:
         }
         for (const Ref<ChallengeInteractible>& golem : root.GetAllBelow<ChallengeInteractible>(true))
             ExamineTrial(*golem);
-        for (const Ref<PurchaseMaker>& shop : root.GetAllBelow<PurchaseMaker>(true)) ExamineShop(*shop);
         for (const Ref<State_NPC_Follow>& ally : root.GetAllBelow<State_NPC_Follow>(true)) {
             if (ally->Self().Tag() != "NPC") Fault(ally->Self(), "an ally is found by the tag \"NPC\"");
         }
@@ -120,16 +102,6 @@ public:
             if (flyer->Self().Get<State_MC_Idle>())
                 Fault(flyer->Self(), "the jet-pack fighter must not have State_MC_Idle");
         }
-        for (const Ref<DailyRewardManager>& daily : root.GetAllBelow<DailyRewardManager>(true)) {
-            // The fourth day opens the reward box instead of paying.
-            const bool lastIsBox = daily->rewards.size() == kRewardDays && daily->rewards.back() &&
-                                   daily->rewards.back()->rewardAmount == 0;
-            if (!lastIsBox) Fault(daily->Self(), "the daily rewards are {} tiles, the last of 0 gems", kRewardDays);
-        }
-        for (const Ref<WorldManager>& chooser : root.GetAllBelow<WorldManager>(true)) {
-            if (chooser->levelButtons.size() != kLevelsOnAPage || chooser->worldObjects.size() != kWorlds)
-                Fault(chooser->Self(), "the chooser needs {} level buttons and {} worlds", kLevelsOnAPage, kWorlds);
-        }
         // Only the laser fires without charging.
         for (const Ref<State_MC_Super_Charge>& charge : root.GetAllBelow<State_MC_Super_Charge>(true)) {
             if (charge->skipCharge && !charge->Self().Get<State_MC_JetPack_Idle>())
@@ -137,12 +109,15 @@ public:
         }
     }
 
-    /// The customisation screen walks through a section for each of its states, and its shop follows.
-    void ExamineCustomisation(const Object& root) {
-        const Ref<HomeStateManager> home = root.GetBelow<HomeStateManager>(true);
-        if (!home) return Fault(root, "the customisation screen needs its HomeStateManager");
-        if (home->homeStates.size() != kHomeSections) Fault(home->Self(), "needs {} sections", kHomeSections);
-        if (home->observers.empty()) Fault(home->Self(), "tells no screen of its sections");
+    /// What a level scene must hold beside its actors.
+    void ExamineLevel(const Content& content, const std::string& name, const Object& root) {
+        // The level's slow motion and countdown are asked for by name.
+        if (root.GetBelow<GameManager>(true) && !root.GetBelow<TimeManager>(true))
+            Fault("a level scene needs a TimeManager");
+        if (!content.Has("levels", name) || !root.GetBelow<Mecha_Interactible>(true)) return;
+        const Value* player = content.Definition("levels", name).Find("player");
+        if (!player || player->Text().find(kPilotMark) == std::string::npos)
+            Fault("a level with a mecha needs a fighter for it");
     }
 
 private:
@@ -224,20 +199,6 @@ private:
         }
     }
 
-    /// The price, the lock and its text go and come with the button.
-    void ExamineShop(const PurchaseMaker& shop) {
-        if (!shop.purchaseButton) return Fault(shop.Self(), "the shop needs its purchase button");
-        for (const Ref<Object>& part : {shop.lockObj, shop.priceTextObj, shop.lockTextObj}) {
-            if (part && !IsWithin(*part, *shop.purchaseButton)) Fault(*part, "must lie under the purchase button");
-        }
-    }
-
-    static bool IsWithin(const Object& object, const Object& ancestor) {
-        if (&object == &ancestor) return true;
-        const Ref<Object> parent = object.Parent();
-        return parent && IsWithin(*parent, ancestor);
-    }
-
     /// A mecha is tapped like a foe, and boarded by a fighter that has walked up to it.
     void ExamineMecha(const Mecha_Interactible& mecha) {
         const Object& body = mecha.Self();
@@ -272,46 +233,7 @@ private:
     void ExpectOff(const Component& component, std::string_view name) {
         if (component.IsEnabled()) Fault(component.Self(), "{} must start disabled", name);
     }
-
-    template <class... Args>
-    void Fault(const Object& object, fmt::format_string<Args...> what, Args&&... args) {
-        faults.push_back(
-            fmt::format("{}: {}: {}", where, PathOf(object), fmt::format(what, std::forward<Args>(args)...)));
-    }
-
-    std::vector<std::string>& faults;
-    std::string where;
 };
-
-/// The scene that each level of the campaign opens with.
-std::set<std::string> FirstScenes(const Content& content) {
-    std::set<std::string> scenes;
-    for (const std::string& world : content.Names("campaign")) {
-        const Value* levels = content.Definition("campaign", world).Find("levels");
-        for (const Value& level : levels ? levels->Items() : Value::List{}) {
-            if (const Value* scene = level.Find("scene")) scenes.insert(scene->Text());
-        }
-    }
-    return scenes;
-}
-
-/// Tobrek offers help as a level begins, from a list that never runs dry; a part scene after a checkpoint would offer
-/// it again.
-void CheckBonusOffer(const Object& root, const std::string& origin, bool isFirstScene,
-                     std::vector<std::string>& faults) {
-    constexpr std::array kLasting{YorvBonusType::HEALTH, YorvBonusType::STAMINA, YorvBonusType::ARMOR,
-                                  YorvBonusType::MONEY, YorvBonusType::SPEED_PERK};
-    constexpr std::size_t kOffered = 3;
-    for (const Ref<TobrekSupportDialog>& offer : root.GetAllBelow<TobrekSupportDialog>(true)) {
-        if (offer->openOnLaunch && !isFirstScene)
-            faults.push_back(fmt::format("{}: Tobrek's offer opens only in a level's first scene", origin));
-        const auto lasts = [&](const YorvBonus& bonus) { return std::ranges::count(kLasting, bonus.type) > 0; };
-        if (static_cast<std::size_t>(std::ranges::count_if(offer->bonuses, lasts)) < kOffered)
-            faults.push_back(fmt::format("{}: Tobrek needs {} bonuses that never run out", origin, kOffered));
-        if (std::ranges::count(offer->bonuses, YorvBonusType::NEW_COMBO, &YorvBonus::type) > 0)
-            faults.push_back(fmt::format("{}: Tobrek cannot lend a combo", origin));
-    }
-}
 
 /// A capsule holds its cat locked while it falls, and lets it jump out when it lands.
 void CheckCapsuleRiders(const Content& content, std::vector<std::string>& faults) {
@@ -336,30 +258,17 @@ void CheckCapsuleRiders(const Content& content, std::vector<std::string>& faults
 }
 
 void CheckObjects(const Content& content, std::vector<std::string>& faults) {
-    // A set of definitions without a campaign is a fixture, not the game.
-    if (content.Names("campaign").empty()) return;
+    if (!IsTheGame(content)) return;
     ObjectExaminer examiner(faults);
-    const std::set<std::string> firstScenes = FirstScenes(content);
-    for (const std::string& name : content.Names("templates")) {
-        examiner.Examine(content.Origin("templates", name), Builder::BuildTemplate(name));
-        Engine::Current().GetScene().Unload(true);
-    }
-    for (const std::string& name : content.SceneNames()) {
-        const std::string origin = content.Origin(content.Has("scenes", name) ? "scenes" : "levels", name);
-        const Object& root = Builder::Build(content.SceneDefinition(name), name, origin);
-        examiner.Examine(origin, root);
-        if (name == kCustomisationScene) examiner.ExamineCustomisation(root);
-        CheckBonusOffer(root, origin, firstScenes.contains(name), faults);
-        if (content.Has("levels", name) && root.GetBelow<Mecha_Interactible>(true)) {
-            const Value* player = content.Definition("levels", name).Find("player");
-            if (!player || player->Text().find(kPilotMark) == std::string::npos)
-                faults.push_back(fmt::format("{}: a level with a mecha needs a fighter for it", origin));
-        }
-        // The level's slow motion and countdown are asked for by name.
-        if (root.GetBelow<GameManager>(true) && !root.GetBelow<TimeManager>(true))
-            faults.push_back(fmt::format("{}: a level scene needs a TimeManager", origin));
-        Engine::Current().GetScene().Unload(true);
-    }
+    ForEachTemplate(content, [&](const std::string&, const std::string& origin, const Object& root) {
+        examiner.where = origin;
+        examiner.Examine(root);
+    });
+    ForEachScene(content, [&](const std::string& name, const std::string& origin, const Object& root) {
+        examiner.where = origin;
+        examiner.Examine(root);
+        examiner.ExamineLevel(content, name, root);
+    });
     CheckCapsuleRiders(content, faults);
 }
 
