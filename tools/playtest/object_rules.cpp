@@ -8,6 +8,7 @@
 #include "engine/scene/scene_graph.h"
 #include "game/core/game_manager.h"
 #include "game/core/health.h"
+#include "game/core/hud_manager.h"
 #include "game/core/time_manager.h"
 #include "game/encounters/allies/ally_states.h"
 #include "game/encounters/projectiles/e_projectile.h"
@@ -18,6 +19,7 @@
 #include "game/enemies/standard/arrival_states.h"
 #include "game/enemies/swordsman/sword_attacks.h"
 #include "game/levels/battles/battle_manager.h"
+#include "game/levels/checkpoints/checkpoint.h"
 #include "game/levels/dialogs/dialog_ai.h"
 #include "game/levels/golems/challenge_interactible.h"
 #include "game/levels/golems/challenge_zone.h"
@@ -114,6 +116,11 @@ public:
         // The level's slow motion and countdown are asked for by name.
         if (root.GetBelow<GameManager>(true) && !root.GetBelow<TimeManager>(true))
             Fault("a level scene needs a TimeManager");
+        // The end zone shows the HUD's "level cleared" screen before the result.
+        if (root.GetBelow<LevelEndZone>(true)) {
+            const Ref<HUDManager> hud = root.GetBelow<HUDManager>(true);
+            if (!hud || !hud->levelClearedScreen) Fault("a level's end needs the HUD's levelClearedScreen");
+        }
         if (!content.Has("levels", name) || !root.GetBelow<Mecha_Interactible>(true)) return;
         const Value* player = content.Definition("levels", name).Find("player");
         if (!player || player->Text().find(kPilotMark) == std::string::npos)
