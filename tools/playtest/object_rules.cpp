@@ -8,6 +8,7 @@
 #include "engine/scene/scene_graph.h"
 #include "game/core/game_manager.h"
 #include "game/core/health.h"
+#include "game/core/hud/status_bar.h"
 #include "game/core/hud_manager.h"
 #include "game/core/time_manager.h"
 #include "game/encounters/allies/ally_states.h"
@@ -64,6 +65,10 @@ public:
         // The fighter's health switches them on once the local player exists, and a level only sees them on then.
         for (const Ref<CameraFollow>& follow : root.GetAllBelow<CameraFollow>(true)) ExpectOff(*follow, "CameraFollow");
         for (const Ref<ClearSight>& sight : root.GetAllBelow<ClearSight>(true)) ExpectOff(*sight, "ClearSight");
+        // The menus' managers of fades and pop-ups are no fighter's HUD.
+        for (const Ref<HUDManager>& hud : root.GetAllBelow<HUDManager>(true)) {
+            if (hud->Self().Tag() == "HUD") ExpectBarsShown(hud->Self());
+        }
         ExpectBearable<MeleeAttackState>(root);
         ExpectBearable<State_EBC_Vanish>(root);
         // A pickup goes when its particles have died out.
@@ -128,6 +133,25 @@ public:
     }
 
 private:
+    /// The fighter finds its bars by tag as it is created, and a tag search skips what is inactive.
+    void ExpectBarsShown(const Object& hud) {
+        const auto bars = hud.GetAllBelow<StatusBar>(true);
+        for (const std::string_view tag : {"HealthBar", "ArmorBar", "DashBar", "SuperBar"}) {
+            const auto tagged =
+                std::ranges::find_if(bars, [&](const Ref<StatusBar>& bar) { return bar->Self().Tag() == tag; });
+            if (tagged == bars.end())
+                Fault(hud, "the HUD has no {}", tag);
+            else if (!IsShownWithin((*tagged)->Self(), hud))
+                Fault((*tagged)->Self(), "the HUD's {} must be active from the start", tag);
+        }
+    }
+
+    static bool IsShownWithin(const Object& object, const Object& root) {
+        if (&object == &root) return true;
+        const Ref<Object> parent = object.Parent();
+        return object.IsActiveSelf() && parent && IsShownWithin(*parent, root);
+    }
+
     /// Allies and summons strike the fighter's foes only.
     static bool IsOnFightersSide(const Object& actor) {
         const Ref<Health> health = actor.Get<Health>();
