@@ -4,6 +4,7 @@
 
 #include "engine/animation/animator_definition.h"
 #include "engine/scene/type.h"
+#include "playtest/content_rules.h"
 
 // What the game's code takes for granted about the clips of its characters. A clip that breaks one of these does not
 // fail to load: a wave waits for a corpse that never sinks, a stroke hurts only once, a boss keeps its fists armed.
@@ -273,8 +274,7 @@ private:
 };
 
 void CheckClips(const Content& content, std::vector<std::string>& faults) {
-    // A set of definitions without a campaign is a fixture, not the game.
-    if (content.Names("campaign").empty()) return;
+    if (!IsTheGame(content)) return;
     Examiner examiner(content, faults);
     for (const StateRule& rule : StateRules(content)) examiner.Examine(rule);
     for (const std::string& fighter : kFighters) {
