@@ -61,7 +61,8 @@ std::size_t Model::MeshKey() const {
 void Model::Describe(Type<Model>& type) {
     using T = Model;
     type.Base<Renderer>()
-        .Fields<&T::model, &T::shapes, &T::colors, &T::outline, &T::castShadows, &T::slotMaterials>()
+        .Fields<&T::model, &T::shapes, &T::colors, &T::outline, &T::castShadows, &T::showThroughWalls,
+                &T::slotMaterials>()
         .Field<&T::isStatic>("static")
         .Operations<&T::Repaint>();
 }

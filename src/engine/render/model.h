@@ -18,6 +18,9 @@ public:
     /// It never moves, so it may be merged with its neighbours. Content writes "static".
     bool isStatic = false;
     bool castShadows = true;
+    /// Where something stands between it and the camera, its silhouette shows through, so that the player never
+    /// loses sight of the fighter behind a big foe or a wall.
+    bool showThroughWalls = false;
     /// The materials of shapes with a `slot` from 1 up, of which only the colour counts.
     std::vector<Material> slotMaterials;
 

@@ -69,6 +69,20 @@ TEST_F(PictureTest, BlinksAndOutlinesChangeOneObjectOnly) {
     EXPECT_TRUE(Shows({-1.1, 2, 0}, {0, 1, 0}));
 }
 
+TEST_F(PictureTest, AModelThatShowsThroughWallsIsSeenAsASilhouetteOnlyWhereItIsHidden) {
+    const Ref<Model> hidden = Block(R"("showThroughWalls": true)");
+    const Ref<Model> roof =
+        Spawn(R"({"Model": {"shapes": [{"shape": "box", "size": [3, 0.5, 3], "at": [0, 4, 0], "color": "#00ff00"}]}})")
+            ->Get<Model>();
+    const Vec3 silhouette{0.55, 0.85, 1};
+    EXPECT_TRUE(Shows(kTop, silhouette));
+    hidden->showThroughWalls = false;
+    EXPECT_TRUE(Shows(kTop, {0, 1, 0}));
+    hidden->showThroughWalls = true;
+    roof->Self().SetActive(false);
+    EXPECT_TRUE(Shows(kTop, kRed));
+}
+
 TEST_F(PictureTest, ATextureWrittenAgainShowsItsNewPixels) {
     const Ref<Model> sheet =
         Spawn(R"({"Model": {"shapes": [{"shape": "quad", "size": 3, "uv": [0, 0, 1, 1]}]}})", kTop)->Get<Model>();

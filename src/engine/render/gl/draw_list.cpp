@@ -69,7 +69,8 @@ void DrawList::Add(const Renderer& renderer, MeshStore& meshes) {
                      .bounds = model->WorldBounds(),
                      .model = model,
                      .outline = model->OutlineWidth() * std::sqrt(largest),
-                     .castShadows = model->castShadows});
+                     .castShadows = model->castShadows,
+                     .showThroughWalls = model->showThroughWalls});
 }
 
 DrawList DrawList::OfScene(const Camera& camera, float aspect, MeshStore& meshes) {

@@ -19,6 +19,8 @@ struct DrawItem {
     bool castShadows = true;
     /// The mesh is merged scenery, which stands in world space.
     bool merged = false;
+    /// Its silhouette shows where it is hidden.
+    bool showThroughWalls = false;
 };
 
 /// The light, sky and sea of a picture, with their colours looked up.

@@ -14,6 +14,9 @@ constexpr float kFlashStrength = 0.8F;
 /// An actor's shadow is looked up this many metres nearer the sun, so that its hat does not blot its face.
 constexpr float kActorShadowLift = 0.7F;
 constexpr float kColoredOutlineBoost = 1.8F;
+/// What shows of a hidden model whose outline is too dark to be seen on scenery.
+constexpr Color kSilhouette{0.55F, 0.85F, 1.0F, 1.0F};
+constexpr float kSilhouetteLightest = 0.3F;
 /// The light that a lamp of intensity 1 adds at its centre, where full sunlight is 1.
 constexpr float kLampStrength = 0.35F;
 constexpr float kSeaReach = 1000;
@@ -194,7 +197,18 @@ void ScenePainter::PaintShadowMap() {
 void ScenePainter::PaintOpaque() {
     glCullFace(GL_BACK);
     for (const Visible& visible : inView) {
-        if (!IsBlended(*visible.item)) PaintSurface(visible, Outlined, Plain, false);
+        if (!IsBlended(*visible.item) && !visible.item->showThroughWalls) PaintSurface(visible, Outlined, Plain, false);
+    }
+    // Before the model itself is drawn, the depth holds only what may stand in front of it.
+    glDepthFunc(GL_GREATER);
+    glDepthMask(GL_FALSE);
+    for (const Visible& visible : inView) {
+        if (visible.item->showThroughWalls) PaintSilhouette(visible);
+    }
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    for (const Visible& visible : inView) {
+        if (!IsBlended(*visible.item) && visible.item->showThroughWalls) PaintSurface(visible, Outlined, Plain, false);
     }
     glCullFace(GL_FRONT);
     for (const Visible& visible : inView) {
@@ -355,6 +369,17 @@ void ScenePainter::PaintOutline(const Visible& visible) {
     program.Set("outlineWidth", visible.item->outline);
     program.Set("outlineBoost", Lerp(1, kColoredOutlineBoost, colored));
     DrawMesh(*visible.mesh, Outlined, Outlined);
+}
+
+void ScenePainter::PaintSilhouette(const Visible& visible) {
+    // A flat shape in the outline's colour, or a light one for a dark outline, with no width of its own.
+    const Color ink = MaterialOf(*visible.item).outlineColor;
+    const Color color = Brightest(ink) > kSilhouetteLightest ? ink : kSilhouette;
+    GlProgram& program = BeginItem(ShaderKind::Outline, *visible.item);
+    program.Set("outlineColor", color.WithAlpha(1).ToVec4());
+    program.Set("outlineWidth", 0.0F);
+    program.Set("outlineBoost", 0.0F);
+    DrawMesh(*visible.mesh, Outlined, Plain);
 }
 
 void ScenePainter::DrawMesh(const GlMesh& mesh, MeshSection first, MeshSection last) {

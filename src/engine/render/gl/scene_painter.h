@@ -58,6 +58,7 @@ private:
     GlProgram& BeginItem(ShaderKind kind, const DrawItem& item, ShaderFeatures features = {});
     void PaintSurface(const Visible& visible, MeshSection first, MeshSection last, bool blended);
     void PaintOutline(const Visible& visible);
+    void PaintSilhouette(const Visible& visible);
     void DrawMesh(const GlMesh& mesh, MeshSection first, MeshSection last);
     void DrawQuad(Vec3 centre, Vec3 across, Vec3 along);
     void DrawVertices(int first, int count);
