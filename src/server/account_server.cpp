@@ -14,11 +14,14 @@ namespace {
 using Json = nlohmann::json;
 using Outcome = httplib::Server::HandlerResponse;
 
-/// Also the bound on the memory that password hashing takes, at 64 MiB a thread.
-constexpr std::size_t kThreads = 8;
+/// Connections served at once. Many more than the hashes made at once, so that slow clients leave room for others.
+constexpr std::size_t kThreads = 128;
 constexpr std::size_t kMaxBodyBytes = 2 * Accounts::kMaxDataBytes;
 /// Well above the largest body, so that a request that is somewhat too large is still told so.
-constexpr ConnectionBounds kBounds{.bytes = 2 * kMaxBodyBytes, .time = std::chrono::seconds(5)};
+constexpr ConnectionBounds kBounds{.bytes = 2 * kMaxBodyBytes,
+                                   .headerTime = std::chrono::seconds(2),
+                                   .time = std::chrono::seconds(5),
+                                   .perAddress = 4};
 constexpr int kBadRequest = 400;
 constexpr int kServerFault = 500;
 

@@ -18,7 +18,6 @@ constexpr std::size_t kMinPasswordLength = 6;
 constexpr std::size_t kMaxPasswordLength = 256;
 constexpr std::size_t kAccountIdBytes = 8;
 constexpr std::size_t kTokenBytes = 32;
-constexpr std::int64_t kTokensPerAccount = 8;
 
 bool IsPlainText(const std::string& text, std::size_t longest) {
     return !text.empty() && text.size() <= longest &&
@@ -38,8 +37,8 @@ std::string CheckedEmail(const Credentials& credentials) {
     return email;
 }
 
-void TakeAttempt(RateLimiter& limit, const std::string& key, std::int64_t now) {
-    if (!limit.Take(key, now)) throw Refused(Reason::TooOften, "Too many attempts. Try again in a few minutes.");
+void RefuseUnless(bool heard) {
+    if (!heard) throw Refused(Reason::TooOften, "Too many attempts. Try again in a few minutes.");
 }
 
 /// Checked in place of an unknown account's hash, so that the delay does not tell which addresses have an account.
@@ -72,7 +71,7 @@ Login Accounts::Register(const Credentials& credentials, const std::string& user
     if (!IsPlainText(username, kMaxNameLength)) {
         throw Refused(Reason::Invalid, fmt::format("A user name has 1 to {} characters.", kMaxNameLength));
     }
-    TakeAttempt(originLimit, credentials.origin, now());
+    RefuseUnless(limits.AdmitRegistration(credentials.origin, now()));
     const std::string hash = HashPassword(credentials.password);
     const std::string id = RandomHex(kAccountIdBytes);
 
@@ -85,9 +84,8 @@ Login Accounts::Register(const Credentials& credentials, const std::string& user
 
 Login Accounts::LogIn(const Credentials& credentials) {
     const std::string email = CheckedEmail(credentials);
-    const std::string account = credentials.title + '\n' + email;
-    TakeAttempt(originLimit, credentials.origin, now());
-    TakeAttempt(accountLimit, account, now());
+    LoginLimits::Attempt attempt;
+    RefuseUnless(limits.AdmitLogin(credentials.title + '\n' + email, credentials.origin, now(), attempt));
 
     std::unique_lock lock(mutex);
     const auto found = database.Run("SELECT id, password_hash FROM accounts WHERE title = ? AND email = ?",
@@ -96,8 +94,7 @@ Login Accounts::LogIn(const Credentials& credentials) {
     const bool matches = PasswordMatches(found.empty() ? DecoyHash() : found[0][1], credentials.password);
     if (found.empty() || !matches) throw Refused(Reason::NotLoggedIn, "Wrong e-mail address or password.");
 
-    originLimit.Refund(credentials.origin);
-    accountLimit.Refund(account);
+    limits.Succeeded(attempt);
     lock.lock();
     return IssueToken(found[0][0]);
 }

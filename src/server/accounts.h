@@ -6,7 +6,7 @@
 #include <stdexcept>
 
 #include "server/database.h"
-#include "server/rate_limiter.h"
+#include "server/login_limits.h"
 
 namespace Tavrisk::Server {
 
@@ -45,10 +45,8 @@ public:
     using Now = std::function<std::int64_t()>;
 
     static constexpr std::int64_t kTokenLifetime = std::int64_t{7} * 24 * 3600;
-    static constexpr std::int64_t kLimitPeriod = 300;
-    static constexpr int kFailedLoginsPerAccount = 5;
-    /// Failed logins and registrations together.
-    static constexpr int kAttemptsPerOrigin = 30;
+    /// A ninth login ends the oldest of an account's tokens.
+    static constexpr std::int64_t kTokensPerAccount = 8;
     static constexpr std::size_t kMaxDataBytes = std::size_t{128} * 1024;
     static constexpr std::size_t kMaxDataKeys = 16;
 
@@ -68,8 +66,7 @@ private:
     Now now;
     std::mutex mutex;
     Database database;
-    RateLimiter accountLimit{kFailedLoginsPerAccount, kLimitPeriod};
-    RateLimiter originLimit{kAttemptsPerOrigin, kLimitPeriod};
+    LoginLimits limits;
 };
 
 }  // namespace Tavrisk::Server

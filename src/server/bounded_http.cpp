@@ -4,6 +4,8 @@
 #include <poll.h>
 
 #include <array>
+#include <map>
+#include <mutex>
 #include <span>
 
 #include "server/account_server.h"
@@ -13,6 +15,7 @@ namespace {
 
 using Stopwatch = std::chrono::steady_clock;
 constexpr std::size_t kBufferBytes = 4096;
+constexpr std::string_view kHeaderEnd = "\r\n\r\n";
 
 /// An accepted socket, plain or under TLS, that fails once it is out of bounds. It closes the socket.
 class Connection : public httplib::Stream {
@@ -63,7 +66,19 @@ private:
         unread = std::span(buffer).first(static_cast<std::size_t>(count));
         received += unread.size();
         failed = received > bounds.bytes;
+        if (!headed) FindHeaderEnd();
         return !failed;
+    }
+
+    /// Once the headers are in, the rest of the request has the longer deadline.
+    void FindHeaderEnd() {
+        for (const char letter : unread) {
+            headerEndMatched = letter == kHeaderEnd[headerEndMatched] ? headerEndMatched + 1 : (letter == '\r' ? 1 : 0);
+            if (headerEndMatched < kHeaderEnd.size()) continue;
+            headed = true;
+            deadline = accepted + bounds.time;
+            return;
+        }
     }
 
     /// Repeats `attempt` until it moves some bytes; -1 when it fails or the time is up.
@@ -103,7 +118,10 @@ private:
     socket_t line;
     std::unique_ptr<SSL, void (*)(SSL*)> tls;
     ConnectionBounds bounds;
-    Stopwatch::time_point deadline = Stopwatch::now() + bounds.time;
+    Stopwatch::time_point accepted = Stopwatch::now();
+    Stopwatch::time_point deadline = accepted + bounds.headerTime;
+    std::size_t headerEndMatched = 0;
+    bool headed = false;
     std::array<char, kBufferBytes> buffer{};
     std::span<const char> unread;
     std::size_t received = 0;
@@ -119,6 +137,11 @@ public:
 
 private:
     bool process_and_close_socket(socket_t accepted) override {
+        const std::optional<Visit> visit = Visit::Begin(*this, accepted);
+        if (!visit) {
+            close(accepted);
+            return false;
+        }
         SSL_CTX* context = nullptr;
         if constexpr (std::is_same_v<Base, httplib::SSLServer>) context = this->ssl_context();
         Connection connection(accepted, context, bounds);
@@ -128,7 +151,36 @@ private:
         return this->process_request(connection, /*close_connection=*/true, closed, dropRanges);
     }
 
+    /// Counts an open connection against its address while it lives.
+    class Visit {
+    public:
+        /// Nothing when the address already has its fill of connections.
+        static std::optional<Visit> Begin(BoundedServer& server, socket_t accepted) {
+            sockaddr_in address{};
+            socklen_t length = sizeof address;
+            getpeername(accepted, reinterpret_cast<sockaddr*>(&address), &length);
+            const std::scoped_lock lock(server.mutex);
+            int& open = server.openFrom[address.sin_addr.s_addr];
+            if (open >= server.bounds.perAddress) return std::nullopt;
+            ++open;
+            return std::optional<Visit>(std::in_place, server, address.sin_addr.s_addr);
+        }
+        Visit(BoundedServer& server, in_addr_t from) : server(server), from(from) {}
+        Visit(const Visit&) = delete;
+        Visit& operator=(const Visit&) = delete;
+        ~Visit() {
+            const std::scoped_lock lock(server.mutex);
+            if (--server.openFrom[from] == 0) server.openFrom.erase(from);
+        }
+
+    private:
+        BoundedServer& server;
+        in_addr_t from;
+    };
+
     ConnectionBounds bounds;
+    std::mutex mutex;
+    std::map<in_addr_t, int> openFrom;
 };
 
 }  // namespace

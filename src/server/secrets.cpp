@@ -3,6 +3,7 @@
 #include <sodium.h>
 
 #include <array>
+#include <semaphore>
 #include <span>
 #include <stdexcept>
 #include <vector>
@@ -13,6 +14,24 @@ namespace {
 void RequireSodium() {
     if (sodium_init() < 0) throw std::runtime_error("the cryptography library cannot start");
 }
+
+/// Each hash takes 64 MiB, so at most this many are made at once, however many requests wait.
+constexpr std::ptrdiff_t kHashesAtOnce = 8;
+
+/// Holds one of the hashing places while it lives.
+class HashingPlace {
+public:
+    HashingPlace() { Places().acquire(); }
+    HashingPlace(const HashingPlace&) = delete;
+    HashingPlace& operator=(const HashingPlace&) = delete;
+    ~HashingPlace() { Places().release(); }
+
+private:
+    static std::counting_semaphore<kHashesAtOnce>& Places() {
+        static std::counting_semaphore<kHashesAtOnce> places(kHashesAtOnce);
+        return places;
+    }
+};
 
 std::string Hex(std::span<const unsigned char> bytes) {
     std::string hex(2 * bytes.size(), '\0');
@@ -25,6 +44,7 @@ std::string Hex(std::span<const unsigned char> bytes) {
 std::string HashPassword(const std::string& password) {
     RequireSodium();
     std::array<char, crypto_pwhash_STRBYTES> hash{};
+    const HashingPlace place;
     const int result =
         crypto_pwhash_str_alg(hash.data(), password.data(), password.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
                               crypto_pwhash_MEMLIMIT_INTERACTIVE, crypto_pwhash_ALG_ARGON2ID13);
@@ -34,6 +54,7 @@ std::string HashPassword(const std::string& password) {
 
 bool PasswordMatches(const std::string& hash, const std::string& password) {
     RequireSodium();
+    const HashingPlace place;
     return crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) == 0;
 }
 

@@ -54,38 +54,68 @@ TEST_F(AccountStore, RefusesUnusableOrRepeatedRegistrations) {
     EXPECT_EQ(RefusalOf([&] { accounts.Register({"game", "WREN@example.org", "another"}, "Thief"); }), Reason::Taken);
 }
 
-TEST_F(AccountStore, FailedLoginsLockAnAccountForAWhileWhereverTheyComeFrom) {
+TEST_F(AccountStore, FailedLoginsShutOutTheAddressThatMadeThemAndNotTheOwner) {
     const Login registered = accounts.Register(wren, "Wren");
-    accounts.LogIn(wren);
-    for (int i = 0; i < Accounts::kFailedLoginsPerAccount; ++i) {
-        const Credentials guess{wren.title, wren.email, "guess", fmt::format("10.1.0.{}", i)};
-        EXPECT_EQ(RefusalOf([&] { accounts.LogIn(guess); }), Reason::NotLoggedIn);
+    const Credentials guess{wren.title, wren.email, "guess", "10.1.0.9"};
+    for (int i = 0; i < 8; ++i) {
+        const Reason expected = i < LoginLimits::kFailuresPerPair ? Reason::NotLoggedIn : Reason::TooOften;
+        EXPECT_EQ(RefusalOf([&] { accounts.LogIn(guess); }), expected) << i;
     }
-    EXPECT_EQ(RefusalOf([&] { accounts.LogIn(wren); }), Reason::TooOften);
+    const Credentials rightFromThere{wren.title, wren.email, wren.password, guess.origin};
+    EXPECT_EQ(RefusalOf([&] { accounts.LogIn(rightFromThere); }), Reason::TooOften);
+    EXPECT_EQ(accounts.LogIn(wren).accountId, registered.accountId);
 
-    now += Accounts::kLimitPeriod;
-    const Login again = accounts.LogIn(wren);
+    now += LoginLimits::kPeriod;
+    const Login again = accounts.LogIn(rightFromThere);
     EXPECT_EQ(again.accountId, registered.accountId);
     EXPECT_NE(again.token, registered.token);
 }
 
-TEST_F(AccountStore, AnAddressThatGuessesAtManyAccountsIsShutOutAlone) {
+TEST_F(AccountStore, GuessesFromManyAddressesSlowEachOtherDownButNeverTheOwner) {
+    accounts.Register(wren, "Wren");
+    constexpr int kAddresses = 6;
+    const auto guessFrom = [&](int i) {
+        return Credentials{wren.title, wren.email, "guess", fmt::format("10.2.0.{}", i)};
+    };
+    for (int i = 0; i < kAddresses; ++i)
+        EXPECT_EQ(RefusalOf([&] { accounts.LogIn(guessFrom(i)); }), Reason::NotLoggedIn);
+
+    // Each address that has failed now waits longer and longer between guesses; a fresh one is heard at once.
+    const std::int64_t delay = LoginLimits::DelayAfter(kAddresses);
+    ASSERT_GT(delay, 0);
+    EXPECT_EQ(RefusalOf([&] { accounts.LogIn(guessFrom(0)); }), Reason::TooOften);
+    EXPECT_EQ(RefusalOf([&] { accounts.LogIn(wren); }), std::nullopt);
+    now += delay;
+    EXPECT_EQ(RefusalOf([&] { accounts.LogIn(guessFrom(0)); }), Reason::NotLoggedIn);
+    EXPECT_GT(LoginLimits::DelayAfter(kAddresses + 1), delay);
+    EXPECT_LE(LoginLimits::DelayAfter(1000), LoginLimits::kPeriod);
+}
+
+TEST_F(AccountStore, AnAddressThatGuessesWidelyKeepsOnlyTheAccountsItHasNotFailedAgainst) {
     accounts.Register(wren, "Wren");
     Credentials guess{wren.title, wren.email, "guess", "10.6.6.6"};
     const Credentials right{wren.title, wren.email, wren.password, guess.origin};
     accounts.LogIn(right);  // Costs the address nothing.
-    for (int i = 0; i < Accounts::kAttemptsPerOrigin; ++i) {
-        // Most of these meet a locked account, which counts too but takes no hashing.
-        guess.email = i == 0 ? "lark@example.org" : "finch@example.org";
-        const bool locked = i > Accounts::kFailedLoginsPerAccount;
-        EXPECT_EQ(RefusalOf([&] { accounts.LogIn(guess); }), locked ? Reason::TooOften : Reason::NotLoggedIn) << i;
+    int heard = 0;
+    for (int i = 0; i < LoginLimits::kAttemptsPerOrigin; ++i) {
+        guess.email = fmt::format("finch{}@example.org", i);
+        heard += RefusalOf([&] { accounts.LogIn(guess); }) == Reason::NotLoggedIn;
     }
-    EXPECT_EQ(RefusalOf([&] { accounts.LogIn(right); }), Reason::TooOften);
+    EXPECT_EQ(heard, LoginLimits::kAttemptsPerOrigin);
     EXPECT_EQ(RefusalOf([&] { accounts.Register({"game", "new@example.org", "clover1", guess.origin}, "New"); }),
               Reason::TooOften);
+    guess.email = "finch0@example.org";
+    EXPECT_EQ(RefusalOf([&] { accounts.LogIn(guess); }), Reason::TooOften) << "it has failed against this one";
+    EXPECT_EQ(RefusalOf([&] { accounts.LogIn(right); }), std::nullopt) << "but not against this one";
+
+    for (int i = LoginLimits::kAttemptsPerOrigin; i < LoginLimits::kWidestGuessing; ++i) {
+        guess.email = fmt::format("lark{}@example.org", i);
+        RefusalOf([&] { accounts.LogIn(guess); });
+    }
+    EXPECT_EQ(RefusalOf([&] { accounts.LogIn(right); }), Reason::TooOften);
     EXPECT_EQ(RefusalOf([&] { accounts.LogIn(wren); }), std::nullopt);
 
-    now += Accounts::kLimitPeriod;
+    now += LoginLimits::kPeriod;
     EXPECT_EQ(RefusalOf([&] { accounts.LogIn(right); }), std::nullopt);
 }
 

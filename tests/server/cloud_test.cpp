@@ -1,9 +1,11 @@
 #include <arpa/inet.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "services/cloud/cloud_client.h"
 #include "support/server_process.h"
@@ -44,22 +46,64 @@ std::string EverythingIn(const std::string& directory) {
     return all;
 }
 
-int ConnectTo(int port) {
+/// From a loopback address of its own choosing, such as 127.0.0.9, as if from another machine.
+int ConnectTo(int port, const char* from = nullptr) {
     const int line = socket(AF_INET, SOCK_STREAM, 0);
+    if (from) {
+        sockaddr_in source{AF_INET, 0, {}};
+        inet_pton(AF_INET, from, &source.sin_addr);
+        EXPECT_EQ(bind(line, reinterpret_cast<const sockaddr*>(&source), sizeof source), 0);
+    }
     const sockaddr_in address{AF_INET, htons(static_cast<std::uint16_t>(port)), {htonl(INADDR_LOOPBACK)}};
     EXPECT_EQ(connect(line, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
     return line;
 }
 
 /// The start of the server's answer to a hand-written request.
-std::string RawAnswer(int port, const std::string& request) {
-    const int line = ConnectTo(port);
+std::string RawAnswer(int port, const std::string& request, const char* from = nullptr) {
+    const int line = ConnectTo(port, from);
     std::string answer(std::string_view("HTTP/1.1 200").size(), ' ');
     send(line, request.data(), request.size(), MSG_NOSIGNAL);
     recv(line, answer.data(), answer.size(), MSG_WAITALL);
     close(line);
     return answer;
 }
+
+std::string LoginRequest(const std::string& password) {
+    const std::string body = fmt::format(R"({{"title": "game", "email": "{}", "password": "{}"}})", kEmail, password);
+    return fmt::format("POST /login HTTP/1.1\r\nContent-Length: {}\r\n\r\n{}", body.size(), body);
+}
+
+/// Connections from addresses of their own that each send a login a byte at a time, and connect again when cut off.
+class Tricklers {
+public:
+    Tricklers(int port, int count) {
+        for (int i = 0; i < count; ++i) {
+            threads.emplace_back([this, port, from = fmt::format("127.0.0.{}", 10 + i)] {
+                const std::string request = LoginRequest("trickle");
+                constexpr auto kPause = std::chrono::milliseconds(100);
+                while (!stopping) {
+                    const int line = ConnectTo(port, from.c_str());
+                    for (std::size_t sent = 0; !stopping && sent < request.size(); ++sent) {
+                        if (send(line, &request[sent], 1, MSG_NOSIGNAL) < 0) break;
+                        std::this_thread::sleep_for(kPause);
+                    }
+                    close(line);
+                }
+            });
+        }
+    }
+    Tricklers(const Tricklers&) = delete;
+    Tricklers& operator=(const Tricklers&) = delete;
+    ~Tricklers() {
+        stopping = true;
+        for (std::thread& thread : threads) thread.join();
+    }
+
+private:
+    std::atomic<bool> stopping = false;
+    std::vector<std::thread> threads;
+};
 
 /// Whether the server hangs up on a header that grows by `piece` about every millisecond, for that many seconds.
 bool HangsUpOnEndlessHeader(int port, const std::string& piece, float seconds) {
@@ -139,6 +183,47 @@ TEST_F(Cloud, ARequestThatNeverEndsIsCutOffBySizeOrByTime) {
     const ServerProcess server;
     EXPECT_TRUE(HangsUpOnEndlessHeader(server.Port(), std::string(65'536, 'x'), 3));
     EXPECT_TRUE(HangsUpOnEndlessHeader(server.Port(), "x", 20));
+}
+
+TEST_F(Cloud, TheOwnerLogsInAfterEightWrongGuessesFromAnotherAddress) {
+    const ServerProcess server;
+    UseNewDevice(server.Address());
+    const CloudAnswer registered = Register();
+    ASSERT_TRUE(registered.Succeeded()) << registered.errorReport;
+    for (int i = 0; i < 8; ++i) {
+        const char* status = i < 5 ? "HTTP/1.1 401" : "HTTP/1.1 429";
+        EXPECT_EQ(RawAnswer(server.Port(), LoginRequest("guess"), "127.0.0.3"), status) << i;
+    }
+    EXPECT_EQ(RawAnswer(server.Port(), LoginRequest(kPassword), "127.0.0.3"), "HTTP/1.1 429");
+
+    UseNewDevice(server.Address());
+    EXPECT_EQ(LogIn().accountId, registered.accountId);
+}
+
+TEST_F(Cloud, OneAddressHoldsOnlyAFewConnectionsAtOnce) {
+    const ServerProcess server;
+    std::vector<int> held;
+    for (int i = 0; i < 4; ++i) held.push_back(ConnectTo(server.Port(), "127.0.0.7"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_EQ(RawAnswer(server.Port(), LoginRequest("guess"), "127.0.0.7"), std::string(12, ' ')) << "hung up at once";
+    EXPECT_EQ(RawAnswer(server.Port(), LoginRequest("guess"), "127.0.0.8"), "HTTP/1.1 401");
+    for (const int line : held) close(line);
+}
+
+TEST_F(Cloud, ALoginIsAnsweredQuicklyThoughFiftyAddressesTrickleRequests) {
+    const ServerProcess server;
+    UseNewDevice(server.Address());
+    ASSERT_TRUE(Register().Succeeded());
+    const Tricklers tricklers(server.Port(), 50);
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+
+    UseNewDevice(server.Address());
+    const auto asked = std::chrono::steady_clock::now();
+    const CloudAnswer answer = LogIn();
+    const std::chrono::duration<double> waited = std::chrono::steady_clock::now() - asked;
+    EXPECT_TRUE(answer.Succeeded()) << answer.errorReport;
+    EXPECT_LT(waited.count(), 3.0);
+    fmt::print("A login under 50 trickling connections took {:.2f} s\n", waited.count());
 }
 
 // 0.0.0.0 leads to this machine but is no loopback address, so the client treats it as it would a distant host.
