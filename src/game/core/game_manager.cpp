@@ -84,7 +84,6 @@ void GameManager::OnCreate() {
 void GameManager::ListenToRoom() {
     Network& network = Network::Current();
     network.playerEntered.Add(this, [](const NetPlayer&) { LogInfo("A player entered the room !"); });
-    network.playerLeft.Add(this, &OnPlayerDisconnected);
     network.roomLeft.Add(this, &GameManager::OnLeftRoom);
     if (!onlineMode) return;
     // The master's start gave orders only to those already in the room: a newcomer who drops into the running battle
@@ -167,15 +166,17 @@ void GameManager::OnLeftRoom() {
 
 void GameManager::OnPlayerDisconnected(const NetPlayer& player) {
     LogInfo("Player {} with id {} left the room", player.nickName, player.userId);
-    const auto isLeavers = [&](const auto& entry) {
-        const Ref<NetView> view = Network::Current().FindView(entry.first);
-        return view && view->Owner() == player.number;
-    };
-    // A fighter that leaves while dead is no longer among the healths, but still has its network.
     Shared& shared = Statics();
-    std::erase_if(shared.playerHealths, isLeavers);
-    if (std::erase_if(shared.healths, isLeavers) + std::erase_if(shared.playerNetworks, isLeavers) == 0)
-        LogInfo("Data for player {} were not cleared", player.nickName);
+    int leaversId = -1;
+    for (const auto& [netId, health] : shared.healths) {
+        const Ref<NetView> view = Network::Current().FindView(netId);
+        const NetPlayer* owner = view ? Network::Current().FindPlayer(view->Owner()) : nullptr;
+        if (owner && owner->userId == player.userId) leaversId = netId;
+    }
+    if (leaversId == -1) return LogInfo("Data for player {} were not cleared", player.nickName);
+    shared.healths.erase(leaversId);
+    shared.playerHealths.erase(leaversId);
+    shared.playerNetworks.erase(leaversId);
 }
 
 void GameManager::RegisterHealth(int netId, Health& health) {
