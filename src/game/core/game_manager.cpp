@@ -76,9 +76,6 @@ void GameManager::OnCreate() {
     shared.playerNetworks.clear();
     // A fighter that was kept across scenes is not among the healths, so its destruction did not unregister it.
     std::erase_if(shared.playerHealths, [](const auto& entry) { return !entry.second; });
-    shared.playingSpecialEvent = false;
-    // The last story checkpoint must not follow the player into a battle against others.
-    if (onlineMode) Checkpoint::Reset();
     DestructibleManager::Reset();
     SetBattleInProgress(false);
     ListenToRoom();
@@ -87,15 +84,13 @@ void GameManager::OnCreate() {
 void GameManager::ListenToRoom() {
     Network& network = Network::Current();
     network.playerEntered.Add(this, [](const NetPlayer&) { LogInfo("A player entered the room !"); });
-    network.playerLeft.Add(this, &OnPlayerDisconnected);
     network.roomLeft.Add(this, &GameManager::OnLeftRoom);
     if (!onlineMode) return;
-    // A newcomer to a running battle needs its order too, and a master may leave before it has given one.
-    const auto orderAgain = [this](const NetPlayer&) {
-        if (IsMasterClient()) OrderOnlineSpawns();
-    };
-    network.playerEntered.Add(this, orderAgain);
-    network.playerLeft.Add(this, orderAgain);
+    // The master's start gave orders only to those already in the room: a newcomer who drops into the running battle
+    // would have no fighter at all.
+    network.playerEntered.Add(this, [this](const NetPlayer& newcomer) {
+        if (IsMasterClient()) OrderOnlineSpawn(newcomer);
+    });
 }
 
 void GameManager::OnStart() {
@@ -127,11 +122,15 @@ void GameManager::SpawnSinglePlayer() {
 }
 
 void GameManager::OrderOnlineSpawns() {
+    for (const NetPlayer& player : Network::Current().Players()) OrderOnlineSpawn(player);
+}
+
+void GameManager::OrderOnlineSpawn(const NetPlayer& player) {
     const std::vector<NetPlayer> players = Network::Current().Players();
-    for (int i = 0; i < std::ssize(players); ++i) {
-        LogInfo("Spawn {}", players[i].nickName);
-        SendTo<&GameManager::InstantiatePlayer>(players[i], i);
-    }
+    const auto index = std::ranges::find(players, player) - players.begin();
+    if (index == std::ssize(players)) return;
+    LogInfo("Spawn {}", player.nickName);
+    SendTo<&GameManager::InstantiatePlayer>(player, static_cast<int>(index));
 }
 
 void GameManager::InstantiatePlayer(int spawnPointIndex) {
@@ -167,15 +166,17 @@ void GameManager::OnLeftRoom() {
 
 void GameManager::OnPlayerDisconnected(const NetPlayer& player) {
     LogInfo("Player {} with id {} left the room", player.nickName, player.userId);
-    const auto isLeavers = [&](const auto& entry) {
-        const Ref<NetView> view = Network::Current().FindView(entry.first);
-        return view && view->Owner() == player.number;
-    };
-    // A fighter that leaves while dead is no longer among the healths, but still has its network.
     Shared& shared = Statics();
-    std::erase_if(shared.playerHealths, isLeavers);
-    if (std::erase_if(shared.healths, isLeavers) + std::erase_if(shared.playerNetworks, isLeavers) == 0)
-        LogInfo("Data for player {} were not cleared", player.nickName);
+    int leaversId = -1;
+    for (const auto& [netId, health] : shared.healths) {
+        const Ref<NetView> view = Network::Current().FindView(netId);
+        const NetPlayer* owner = view ? Network::Current().FindPlayer(view->Owner()) : nullptr;
+        if (owner && owner->userId == player.userId) leaversId = netId;
+    }
+    if (leaversId == -1) return LogInfo("Data for player {} were not cleared", player.nickName);
+    shared.healths.erase(leaversId);
+    shared.playerHealths.erase(leaversId);
+    shared.playerNetworks.erase(leaversId);
 }
 
 void GameManager::RegisterHealth(int netId, Health& health) {

@@ -93,6 +93,7 @@ private:
     void StartPlayers();
     void SpawnSinglePlayer();
     void OrderOnlineSpawns();
+    void OrderOnlineSpawn(const NetPlayer& player);
 };
 
 }  // namespace Tavrisk

@@ -36,8 +36,8 @@ void PlayerHealth::OnStart() {
 
 void PlayerHealth::StartOwned() {
     const CustomizationManager::Shared& character = CustomizationManager::Statics();
-    if (character.curHealthLevel > 0) startingHealth = character.curHealthLevel;
-    if (character.curDashLevel > 0) startingDashCount = character.curDashLevel;
+    startingHealth = character.curHealthLevel;
+    startingDashCount = character.curDashLevel;
     if (character.curSuperAttack) startingSuper = character.curSuperAttack->orbCost;
     currentHealth = startingHealth;
     currentDashCount = startingDashCount;

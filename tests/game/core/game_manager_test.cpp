@@ -29,7 +29,7 @@ TEST_F(GameManagerTest, ALevelSpawnsOneFighterAndClearsWhatTheLastOneLeft) {
     hud->Pause();
     OpenLevel();
     EXPECT_EQ(GameManager::Statics().playerHealths.size(), 1U);
-    EXPECT_FALSE(GameManager::Statics().playingSpecialEvent);
+    EXPECT_TRUE(GameManager::Statics().playingSpecialEvent) << "the scene that set it clears it";
     EXPECT_FALSE(HUDManager::Statics().gamePaused);
     EXPECT_EQ(Clock::Scale(), 1);
 }
@@ -51,22 +51,23 @@ TEST_F(GameManagerTest, ACheckpointCarriesMaximaScoreAndUnstartedPerksIntoTheNex
     EXPECT_FALSE(player->HasPerk(CollectibleType::PERK_SPEED));
 }
 
-TEST_F(GameManagerTest, TheStoryLeavesNothingInTheOnlineBattleNorThatInTheNextLevel) {
+TEST_F(GameManagerTest, TheOnlineBattleStartsFromTheLastCheckpointUnlessTheRunWasReset) {
     OpenLevel();
     LevelManager::SetCurrentLevel(kFirstLevel);
     const int ownMaximum = player->startingHealth;
     player->startingHealth = ownMaximum + 3;
     Checkpoint::SaveHealthState(*player);
 
-    EngineTest::Open("BareOnline");
-    Step(2);
-    const Ref<Health> kept = GameManager::LocalPlayerHealth();
-    EXPECT_EQ(kept->startingHealth, ownMaximum);
-    EXPECT_EQ(HUDManager::Find()->pauseLevelTitle->text, "");
-
-    EngineTest::Open("BareOnline");
-    kept->Self().Destroy();
-    Step();
+    for (const bool reset : {false, true}) {
+        if (reset) LevelManager::ResetLevelInfo();
+        EngineTest::Open("BareOnline");
+        Step(2);
+        EXPECT_EQ(GameManager::LocalPlayerHealth()->startingHealth, reset ? ownMaximum : ownMaximum + 3) << reset;
+        EXPECT_EQ(HUDManager::Find()->pauseLevelTitle->text, "");
+        GameManager::LocalPlayerHealth()->Self().Destroy();
+        GameManager::Statics().localPlayer = nullptr;
+        Step();
+    }
     EngineTest::Open("Bare");
     Step(2);
     EXPECT_EQ(GameManager::Statics().playerHealths.size(), 1U);
@@ -150,6 +151,21 @@ TEST_F(OnlineLevelTest, OnlyTheMasterHandsOutSpawnPoints) {
     EXPECT_TRUE(Near(GameManager::LocalPlayerHealth()->Position(), {5, 0, 0}));
     EXPECT_EQ(GameManager::Statics().playerHealths.size(), 2U);
     EXPECT_EQ(GameManager::GetEnemyHealths(*GameManager::LocalPlayerHealth()).size(), 1U);
+}
+
+TEST_F(OnlineLevelTest, ANewcomerToTheRunningBattleGetsOneFighterAndNobodyASecond) {
+    const int newcomer = AddPeer();
+    Join(newcomer);
+    Step(8);
+    for (const int peer : {0, 1, newcomer}) {
+        On(peer);
+        EXPECT_EQ(engine->SceneName(), "BareOnline");
+        EXPECT_EQ(std::ranges::count_if(GameManager::Statics().playerHealths,
+                                        [](const auto& entry) { return bool(entry.second); }),
+                  3)
+            << peer;
+        EXPECT_TRUE(GameManager::Statics().localPlayer) << peer;
+    }
 }
 
 TEST_F(OnlineLevelTest, ARespawnedFighterCanBeHitAgainOnEveryPeer) {

@@ -7,6 +7,7 @@
 #include "game/core/player_health.h"
 #include "game/core/utils.h"
 #include "game/encounters/waves/enemy_wave.h"
+#include "game/meta/customization_manager.h"
 #include "support/room_test.h"
 
 namespace Tavrisk {
@@ -185,9 +186,13 @@ TEST_F(HealthTest, AGuardYieldsOnlyToItsOwnComboAndDropsAfterThreeSeconds) {
     EXPECT_FALSE(shield->protecting);
 }
 
-TEST_F(HealthTest, TheOlderPlayerHealthDropsOnlyRepeatedIds) {
-    const Ref<PlayerHealth> health = Spawn(R"({"NetView": {}, "PlayerHealth": {}})")->Get<PlayerHealth>();
+TEST_F(HealthTest, TheOlderPlayerHealthTakesTheCharactersLevelsAndDropsOnlyRepeatedIds) {
+    CustomizationManager::Statics().curHealthLevel = 3;
+    CustomizationManager::Statics().curDashLevel = 0;
+    const Ref<PlayerHealth> health =
+        Spawn(R"({"NetView": {}, "PlayerHealth": {"startingDashCount": 4}})")->Get<PlayerHealth>();
     Step();
+    EXPECT_EQ(health->startingDashCount, 0) << "a level of 0 is a level too";
     health->Damaged.Add(nullptr, [&](int amount, Vec3, DamageType) { health->currentHealth -= amount; });
     for (const int id : {4, 4, -1}) health->TakeDamage({.amount = 1, .id = id});
     EXPECT_EQ(health->currentHealth, 1);

@@ -150,6 +150,16 @@ TEST_F(StateMachineTest, TheOtherPeerFollowsSwitchesSilentlyAndNeverRunsOwnerOnl
     EXPECT_TRUE(copy->IsIn("rest"));
 }
 
+TEST_F(StateMachineTest, ACopyThatStartsLateDoesNotPullTheOwnerBackToItsDefault) {
+    OpenRoom(2);
+    const Ref<StateMachine> own = On(0).Instantiate("actor", kZero)->Get<StateMachine>();
+    Step();
+    own->Set("rest");
+    Step(4);
+    EXPECT_TRUE(own->IsIn("rest"));
+    EXPECT_TRUE(CopyOn<StateMachine>(1, own->ViewId())->IsIn("rest"));
+}
+
 TEST_F(StateMachineTest, TargetSearchesSkipTheDeadTheHiddenAndPropsInBattle) {
     Spawn(R"({"Camera": {"fieldOfView": 60}})", {0, 0, -10});
     const ScriptedState& seeker = StateOf(StartActor(), "idle");

@@ -18,6 +18,9 @@ protected:
         Wait(1);
     }
     void OpenDailyRewards(int day) {
+        // Answered, so that the rating prompt of every fourth visit stays away.
+        Data().ratingPopupShowed = true;
+        DataManager::SaveRatingState();
         Data().allowDailyRewards = true;
         DataManager::SaveFirstDailyReward(true);
         VisitHome(day);
@@ -105,16 +108,20 @@ TEST_F(HomeGiftsTest, ARatingIsAskedOnEveryFourthVisitUntilAnswered) {
         if (!answer.empty()) Tap(answer);
     }
     EXPECT_EQ(PerEngine<Browser>().Opened(), std::vector<std::string>{"https://shop.example/tavrisk"});
-    Wait(1);
-    EXPECT_FALSE(Shows("Community")) << "it has no address";
 }
 
-TEST_F(HomeGiftsTest, NoRatingIsAskedWithoutAStorePage) {
+TEST_F(HomeGiftsTest, PagesWithoutAnAddressStillAskAndOpenNothing) {
     Boot("WorldChooser");
-    for (int visit = 1; visit <= 5; ++visit) {
+    for (int visit = 1; visit <= 4; ++visit) {
         Open("Home");
-        EXPECT_FALSE(Shows("Rating")) << visit;
+        EXPECT_EQ(Shows("Rating"), visit == 4) << visit;
     }
+    Tap("Rate");
+    EXPECT_FALSE(Shows("Rating"));
+    EXPECT_TRUE(Data().ratingPopupShowed);
+    Wait(1);
+    Tap("Community");
+    EXPECT_TRUE(PerEngine<Browser>().Opened().empty());
 }
 
 TEST_F(HomeGiftsTest, NewsIsForOlderSavesAndGoesOnceRead) {

@@ -4,7 +4,6 @@
 #include "game/core/data_manager.h"
 #include "game/levels/level_manager.h"
 #include "services/browser.h"
-#include "services/settings.h"
 
 namespace Tavrisk {
 namespace {
@@ -28,9 +27,7 @@ void RatePopup::Describe(Type<RatePopup>& type) {
 void RatePopup::OnStart() {
     DataManager::LoadRatingState();
     DataManager::Shared& data = DataManager::Statics();
-    // Without a store page there is nowhere to give a rating, and the prompt waits for one.
-    const bool canRate = !PerEngine<Settings>().Get(SettingOf(UrlManager::UrlType::STORE)).empty();
-    if (canRate && !data.ratingPopupShowed && data.homeLaunchCount > kQuietLaunches) return popup->SetActive(true);
+    if (!data.ratingPopupShowed && data.homeLaunchCount > kQuietLaunches) return popup->SetActive(true);
     ++data.homeLaunchCount;
     SaveAndHide();
 }
@@ -95,9 +92,9 @@ void UrlManager::Describe(Type<UrlManager>& type) {
 void UrlManager::OnStart() {
     if (!button) button = Get<Button>();
     button->onClick.Add(this, &UrlManager::OpenPage);
-    if (PerEngine<Settings>().Get(SettingOf(url)).empty()) button->Self().SetActive(false);
 }
 
+// A page that the settings leave without an address is refused by the browser, so the button does nothing.
 void UrlManager::OpenPage() { PerEngine<Browser>().Open(SettingOf(url)); }
 
 }  // namespace Tavrisk

@@ -54,7 +54,7 @@ private:
     void Acknowledge(bool reset);
 };
 
-/// A button that opens one of the game's pages; it hides while the settings give that page no address.
+/// A button that opens one of the game's pages, whose addresses are in the settings.
 class UrlManager : public Component {
 public:
     enum class UrlType { STORE, DISCORD, INSTAGRAM, FACEBOOK, TWITTER };
