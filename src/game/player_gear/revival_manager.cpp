@@ -70,9 +70,7 @@ void RevivalManager::ShowGameOver() {
     const Ref<HUDManager> hud = HUDManager::Find();
     Utils::SetActive(gameOver || !hud ? gameOver : hud->gameOver, true);
     Self().SetActive(false);
-    // The advice leads to the shop, which would take a beginner out of the prologue with nothing to spend.
-    const std::string& scene = Engine::Current().SceneName();
-    if (!scene.starts_with("Survival") && !scene.starts_with("Prologue"))
+    if (!Engine::Current().SceneName().starts_with("Survival"))
         TransitionScreenManager::Statics().transitionScreen = TransitionScreen::UPGRADE_DEATH;
 }
 

@@ -2,9 +2,11 @@
 
 #include <set>
 
+#include "engine/animation/animator.h"
 #include "engine/input/touch_driver.h"
 #include "game/core/game_manager.h"
 #include "game/core/health.h"
+#include "game/core/hud_manager.h"
 #include "game/levels/interaction/clickable_element.h"
 #include "game/levels/interaction/indicator.h"
 #include "game/player/combos/state_mc_combo.h"
@@ -159,6 +161,27 @@ TEST_F(YardTest, EachScriptedWalkAndPowerUpReportsItsEndOnce) {
         ASSERT_TRUE(WaitUntil([&] { return StateId() == "State_MC_Blocked"; }));
         EXPECT_EQ(powerUps, round);
     }
+}
+
+TEST_F(YardTest, TheScriptTurnsTheFighterStraightAtItsTargetAndShowsTheBarsOfTheHudItFound) {
+    const Ref<PlayerAutomator> script = Spawn(R"({"PlayerAutomator": {}})")->Get<PlayerAutomator>();
+    Step();
+    const Ref<Object> lookout = Spawn("{}", fighter->Position() + Vec3(0, 3, 3));
+    script->SetLookAt(lookout);
+    EXPECT_TRUE(Near(fighter->Self().Forward(), Normalized(Vec3(0, 1, 1))));
+
+    const Ref<Animator> bars = HUDManager::Find()->cinematicAnimator;
+    script->PlayCinematic(true);
+    EXPECT_TRUE(bars->IsIn("Start"));
+    script->PlayCinematic(false);
+    EXPECT_TRUE(bars->IsIn("End"));
+
+    // A script that started before any HUD was there leaves the bars alone.
+    HUDManager::Find()->Self().SetTag("Untagged");
+    const Ref<PlayerAutomator> early = Spawn(R"({"PlayerAutomator": {}})")->Get<PlayerAutomator>();
+    Step();
+    early->PlayCinematic(true);
+    EXPECT_TRUE(bars->IsIn("End"));
 }
 
 }  // namespace

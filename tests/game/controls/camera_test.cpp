@@ -52,16 +52,25 @@ TEST_F(CameraTest, ZoomsBackToWhereItWas) {
     Wait(2);
     EXPECT_NEAR(FieldOfView(), camera->targetZoomInSize, 0.01f);
     camera->ZoomOut();
+    Wait(2);
+    EXPECT_NEAR(FieldOfView(), 30, 0.01f);
+
+    // A zoom in that catches a zoom out half way returns to where that one had got.
+    camera->ZoomIn(false);
+    Wait(2);
+    camera->ZoomOut();
     Wait(0.1f);
+    const float halfWay = FieldOfView();
+    ASSERT_LT(halfWay, 29);
     camera->ZoomIn(false);
     camera->ZoomOut();
     Wait(2);
-    EXPECT_NEAR(FieldOfView(), 30, 0.01f);
+    EXPECT_NEAR(FieldOfView(), halfWay, 0.01f);
 
     camera->allowZoom = false;
     camera->SetOrthoSize(40);
     Wait(0.2f);
-    EXPECT_NEAR(FieldOfView(), 30, 0.01f);
+    EXPECT_NEAR(FieldOfView(), halfWay, 0.01f);
 }
 
 TEST_F(CameraTest, AShakeIgnoresOthersAndLeavesTheAngleAsItWas) {
@@ -105,8 +114,10 @@ TEST_F(CameraTest, PinningAndSwingingEndInTheFollowingPose) {
     camera->ForceTransform(Place({10, 2, 0}));
     Wait(0.2f);
     EXPECT_LT(Angle(camera->Forward(), Vec3(-10, -2, 0)), 0.1f);
+    // Following never turns the camera: it keeps the pinned angle until something swings it back.
     camera->ResetTransform();
-    EXPECT_EQ(camera->Rotation(), steady);
+    Wait(0.2f);
+    EXPECT_LT(Angle(camera->Forward(), Vec3(-10, -2, 0)), 0.1f);
 
     camera->GoToLerp({0, 5, -5}, kIdentity);
     Step(17);

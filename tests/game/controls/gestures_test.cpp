@@ -104,8 +104,13 @@ TEST_F(GesturesTest, PinchingZoomsBetweenTheCamerasBounds) {
     };
     EXPECT_EQ(pinch(0.9f, 0.2f), 42);
     EXPECT_EQ(pinch(0.2f, 0.9f), 30);
+    // Bounds the wrong way round: below the least size it is the least, anything else is the greatest.
+    camera->minCamOrthoSize = 50;
+    camera->maxCamOrthoSize = 20;
+    EXPECT_EQ(pinch(0.2f, 0.9f), 50);
+    EXPECT_EQ(pinch(0.9f, 0.2f), 20);
     camera->allowZoom = false;
-    EXPECT_EQ(pinch(0.9f, 0.2f), 30);
+    EXPECT_EQ(pinch(0.2f, 0.9f), 20);
 }
 
 TEST_F(GesturesTest, AnElementTellsSingleFromDoublePresses) {

@@ -64,6 +64,22 @@ TEST_F(RevivalTest, TakesThePriceOnlyFromWhoHasItAndStartsAfreshEachTime) {
     EXPECT_EQ(TransitionScreenManager::Statics().transitionScreen, TransitionScreen::UPGRADE_DEATH);
 }
 
+TEST_F(RevivalTest, OnlySurvivalKeepsTheTransitionChoiceWhenTheCountdownEnds) {
+    Define("scenes", R"({"Survival_Bare": {"extends": "bare_level"}, "Prologue_Bare": {"extends": "bare_level"}})");
+    const struct {
+        const char* scene;
+        bool advised;
+    } cases[] = {{"Survival_Bare", false}, {"Prologue_Bare", true}, {"Bare", true}};
+    for (const auto& [scene, advised] : cases) {
+        TransitionScreenManager::Statics().transitionScreen = TransitionScreen::NONE;
+        EngineTest::Open(scene);
+        Step();
+        HUDManager::Find()->revival->Get<RevivalManager>()->ShowGameOver();
+        EXPECT_EQ(TransitionScreenManager::Statics().transitionScreen == TransitionScreen::UPGRADE_DEATH, advised)
+            << scene;
+    }
+}
+
 TEST_F(RevivalTest, AVideoAnsweredAtOnceLeavesItsButtonUsable) {
     revival->prod = false;
     Offer();

@@ -1,3 +1,5 @@
+#include "game/core/game_manager.h"
+#include "game/core/health.h"
 #include "game/player_gear/scripting/player_automator.h"
 #include "support/engine_test.h"
 
@@ -6,7 +8,9 @@ namespace {
 
 class PlayerSpawnerTest : public EngineTest {
 protected:
-    PlayerSpawnerTest() { Define("templates", R"({"qorn": {}, "slash": {}, "canvas": {"tag": "HUD"}})"); }
+    PlayerSpawnerTest() {
+        Define("templates", R"({"qorn": {"Health": {}}, "slash": {"Health": {}}, "canvas": {"tag": "HUD"}})");
+    }
 };
 
 TEST_F(PlayerSpawnerTest, MakesTheNamedCharacterOrElseTheFirstAndTheHudInAnyCase) {
@@ -32,6 +36,8 @@ TEST_F(PlayerSpawnerTest, MakesTheNamedCharacterOrElseTheFirstAndTheHudInAnyCase
         }
         ASSERT_EQ(children.size(), 1);
         EXPECT_EQ(children[0]->TemplateName(), made);
+        // A local character, which the level's own spawn does not know as its player.
+        EXPECT_NE(GameManager::LocalPlayerHealth(), children[0]->Get<Health>());
         EXPECT_TRUE(Near(children[0]->Position(), {3, 0, 2}));
         EXPECT_LT(Angle(children[0]->Rotation(), spawner->Rotation()), 0.1f);
     }

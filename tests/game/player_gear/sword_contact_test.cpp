@@ -87,16 +87,20 @@ TEST_F(SwordContactTest, HurtsPropsAndUnlistedActorsItselfWhenNobodyRelaysThem) 
         EXPECT_EQ(hit.sourceId, 9);
     }
 
-    // Once the strokes listen, a prop goes to them by its path, and an unlisted actor is still hurt directly.
+    // Once the strokes listen, a prop goes to them by its path. An unlisted actor is hurt directly only while the
+    // swing has reported no other actor; after one, it is reported too, and the strokes find nobody under -1.
     direct.clear();
     std::vector<std::string> paths;
     sword->OnDestructibleHit.Add(nullptr, [&](const std::string& path, const Hit&) { paths.push_back(path); });
     RelayEnemyHits();
     Wait(0.1f);
-    for (const Ref<Health>& touched : {prop, stray}) Touch(*touched);
+    sword->ResetHit();
+    for (const Ref<Health>& touched : {prop, stray, enemy, stray}) Touch(*touched);
     EXPECT_EQ(paths, (std::vector<std::string>{"/Crate-1"}));
     EXPECT_EQ(direct.size(), 1);
-    EXPECT_TRUE(relayed.empty());
+    std::vector<int> struck;
+    for (const auto& [netId, hit] : relayed) struck.push_back(netId);
+    EXPECT_EQ(struck, (std::vector<int>{7, -1}));
 }
 
 }  // namespace

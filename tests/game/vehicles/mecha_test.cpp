@@ -6,6 +6,7 @@
 #include "game/player_gear/mecha/mecha_interactible.h"
 #include "game/player_gear/mecha/state_mecha_move.h"
 #include "game/player_gear/mecha/state_mecha_shoot.h"
+#include "game/player_gear/weapons/gun.h"
 
 namespace Tavrisk {
 namespace {
@@ -85,15 +86,19 @@ TEST_F(MechaTest, TakesOnlyAFighterReleasesOnlyItsPilotAndRefusesWhenDead) {
     EXPECT_FALSE(mecha->pilot);
 }
 
-TEST_F(MechaTest, WalksToATapAndEndsAScriptedWalkByDistanceWithTheJoystickIdle) {
+TEST_F(MechaTest, WalksToATapOrAScriptedGoalByTapsButStopsAtOnceWithTheJoystickIdle) {
     OpenYard(2);
     Board();
     TouchDriver(*engine).Tap(Spot({-4, 0, 5}));
     Wait(2.5f);
     EXPECT_LT(Distance(mecha->Position(), {-4, 0, 5}), 0.6f);
+    mecha->Get<State_Mecha_Move>()->GoTo(Vec3{2, 0, 0});
+    Wait(3);
+    EXPECT_LT(Distance(mecha->Position(), {2, 0, 0}), 0.6f);
+    EXPECT_TRUE(life->stateMachine->IsIn(MechaStateId::IDLE));
 
     ControlsManager::SetMode(0);
-    mecha->Get<State_Mecha_Move>()->GoTo(Vec3{2, 0, 0});
+    mecha->Get<State_Mecha_Move>()->GoTo(Vec3{-4, 0, 0});
     Wait(3);
     EXPECT_LT(Distance(mecha->Position(), {2, 0, 0}), 0.6f);
     EXPECT_TRUE(life->stateMachine->IsIn(MechaStateId::IDLE));
@@ -186,6 +191,63 @@ TEST_F(MechaTest, SeatsAndUnseatsThePilotOnTheOtherPeerToo) {
     On(0);
     mecha->Exit();
     Step(3);
+    EXPECT_FALSE(CopyOn<Mecha_Interactible>(1, id)->pilot);
+}
+
+TEST_F(MechaTest, APeerCanNeitherBoardLeaveSteerNorFireAnotherPlayersMecha) {
+    OpenYardForTwo();
+    Park();
+    const int id = mecha->ViewId();
+    const Vec3 parked = mecha->Position();
+    const int pilotsLife = player->currentHealth;
+    // Peer 1 speaks for peer 0's fighter, and for the mecha that fighter sits in.
+    const auto stranger = [&](const auto& send) {
+        On(1);
+        send(*CopyOn<Mecha_Interactible>(1, id), *CopyOn<State_Mecha_Move>(1, id), *CopyOn<State_Mecha_Shoot>(1, id),
+             *CopyOn<State_Mecha_Explode>(1, id));
+        Step(3);
+        On(0);
+    };
+    stranger([&](Mecha_Interactible& seat, auto&, auto&, auto&) {
+        seat.SendToAll<&Mecha_Interactible::OnboardPlayer>(player->netId, std::vector<float>{1, 1, 1, 1});
+    });
+    EXPECT_FALSE(mecha->pilot);
+    EXPECT_FALSE(CopyOn<Mecha_Interactible>(1, id)->pilot);
+
+    On(0);
+    mecha->OnPlayerEnter(player->Self());
+    Wait(0.6f);
+    ASSERT_TRUE(mecha->pilot);
+    ASSERT_TRUE(CopyOn<Mecha_Interactible>(1, id)->pilot);
+    On(0);
+    stranger(
+        [&](Mecha_Interactible& seat, State_Mecha_Move& walk, State_Mecha_Shoot& turret, State_Mecha_Explode& wreck) {
+            walk.SendToAll<&State_Mecha_Move::SetStateAndTarget>(parked + Vec3{5, 0, 0});
+            turret.SendToAll<&State_Mecha_Shoot::RpcPlayShootAnim>();
+            turret.SendToAll<&State_Mecha_Shoot::RpcMechaFire>(parked, kForward, id, parked, kIdentity,
+                                                               std::string("forged"));
+            wreck.SendToAll<&State_Mecha_Explode::MakeDamage>(parked);
+            seat.SendToAll<&Mecha_Interactible::ExitPlayer>(player->netId);
+        });
+    Wait(1);
+    EXPECT_TRUE(mecha->pilot);
+    EXPECT_TRUE(CopyOn<Mecha_Interactible>(1, id)->pilot);
+    On(0);
+    EXPECT_LT(Distance(mecha->Position(), parked), 0.2f);
+    EXPECT_TRUE(gun->gun->canFire);
+    EXPECT_EQ(player->currentHealth, pilotsLife);
+    EXPECT_EQ(life->currentHealth, life->startingHealth);
+
+    // The pilot's own calls still steer, fire and leave.
+    ControlsManager::SetMode(2);
+    mecha->Get<State_Mecha_Move>()->SendToAll<&State_Mecha_Move::SetStateAndTarget>(parked + Vec3{3, 0, 0});
+    gun->SendToAll<&State_Mecha_Shoot::RpcPlayShootAnim>();
+    EXPECT_FALSE(gun->gun->canFire);
+    Wait(2);
+    EXPECT_GT(mecha->Position().x, parked.x + 1);
+    mecha->Exit();
+    Step(3);
+    EXPECT_FALSE(mecha->pilot);
     EXPECT_FALSE(CopyOn<Mecha_Interactible>(1, id)->pilot);
 }
 

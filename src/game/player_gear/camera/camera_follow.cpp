@@ -146,9 +146,7 @@ void CameraFollow::StepShake() {
 
 void CameraFollow::ZoomIn(bool forceFocusPlayer) {
     focusPlayer = forceFocusPlayer;
-    // A zoom out that is still under way keeps its goal, or a death in a close-up would leave the view narrow for good.
-    const bool zoomingOut = targetFieldOfView != kNone && targetFieldOfView == prevFieldOfView;
-    if (!zoomingOut) prevFieldOfView = currentOrthoSize;
+    prevFieldOfView = currentOrthoSize;
     targetFieldOfView = targetZoomInSize;
 }
 
@@ -249,11 +247,7 @@ void CameraFollow::ForceTransform(Ref<Object> targetLocation) {
     Self().SetPosition(targetLocation->Position());
 }
 
-void CameraFollow::ResetTransform() {
-    goingToTarget = false;
-    // Following never turns the camera, so the pinned angle would stay for good.
-    Self().SetRotation(startRotation);
-}
+void CameraFollow::ResetTransform() { goingToTarget = false; }
 
 void CameraFollow::GoToLerp(Ref<Object> targetLocation) {
     if (targetLocation) GoToLerp(targetLocation->Position(), targetLocation->Rotation());

@@ -98,6 +98,8 @@ void State_Mecha_Explode::ForceExplode() {
 }
 
 void State_Mecha_Explode::MakeDamage(Vec3 /*position*/) {
+    // Only the mecha's owner blows it up.
+    if (!mecha->SentByOwnerOfMecha()) return;
     Utils::SpawnEffect(destroyFX, Position(), Rotation(), kBlastLife);
     if (const Ref<NavObstacle> obstacle = Get<NavObstacle>()) obstacle->SetEnabled(false);
     for (const Ref<Object>& part : toDestroy)

@@ -83,6 +83,18 @@ bool Mecha_Interactible::HasLocalPilot() const {
     return view && view->IsMine();
 }
 
+bool Mecha_Interactible::SentByPilot() const {
+    const Ref<NetView> view = pilot ? pilot->Get<NetView>() : nullptr;
+    return view && Sender() == view->Owner();
+}
+
+bool Mecha_Interactible::SentByOwnerOf(const Health& fighter) {
+    const Ref<NetView> view = fighter.View();
+    return view && Sender() == view->Owner();
+}
+
+bool Mecha_Interactible::SentByOwnerOfMecha() const { return HasView() ? Sender() == View()->Owner() : SentByMaster(); }
+
 Ref<Object> Mecha_Interactible::OnClicked() { return mechaHealth->IsAlive() ? AwaitArrivalAt(Self()) : nullptr; }
 
 void Mecha_Interactible::UpdateClicker(Object& clicker) {
@@ -112,7 +124,8 @@ void Mecha_Interactible::OnPlayerEnter(Object& playerObj) {
 
 void Mecha_Interactible::OnboardPlayer(int viewId, const std::vector<float>& color) {
     const Ref<Health> fighter = GameManager::FindHealth(viewId);
-    if (!IsFree() || !fighter || !fighter->Get<State_MC_Pilot>()) return;
+    // Only a fighter's own player may seat it.
+    if (!IsFree() || !fighter || !fighter->Get<State_MC_Pilot>() || !SentByOwnerOf(*fighter)) return;
     Seat(*fighter);
     if (const Ref<NavAgent> agent = Get<NavAgent>(); agent && IsMine()) {
         agent->SetEnabled(true);
@@ -162,6 +175,8 @@ void Mecha_Interactible::Exit() {
 void Mecha_Interactible::ExitPlayer(int viewId) {
     const Ref<Health> fighter = GameManager::FindHealth(viewId);
     if (!fighter || !pilot || pilot != &fighter->Self()) return;
+    // The pilot's player leaves, and the mecha's owner ejects it when it blows up; nobody else unseats anyone.
+    if (!SentByOwnerOf(*fighter) && !SentByOwnerOfMecha()) return;
     if (fighter->IsMine()) TakeBackControls(*fighter);
     if (IsMine()) {
         if (mechaHealth->IsAlive()) Get<StateMachine>()->Set(MechaStateId::OFF);

@@ -52,6 +52,10 @@ public:
     void ShowExitButton(bool show);
     /// There is a pilot, and it belongs to this device.
     bool HasLocalPilot() const;
+    /// The remote call that is running comes from the player whose fighter pilots it.
+    bool SentByPilot() const;
+    /// The remote call that is running comes from the owner of the mecha.
+    bool SentByOwnerOfMecha() const;
 
     void OnboardPlayer(int viewId, const std::vector<float>& color);
     /// Unseats the fighter with that view id, on this peer.
@@ -65,6 +69,8 @@ private:
     void OnFrame() override;
 
     bool IsFree() const;
+    /// The remote call that is running comes from the player who owns that fighter.
+    static bool SentByOwnerOf(const Health& fighter);
     void UpdateSmoke();
     void Seat(Health& fighter);
     void Unseat(Health& fighter);

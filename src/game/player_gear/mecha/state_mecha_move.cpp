@@ -60,7 +60,7 @@ void State_Mecha_Move::OnEnter() {
 }
 
 void State_Mecha_Move::OnUpdate() {
-    if (scripted || WalksByTaps()) {
+    if (WalksByTaps()) {
         if (nav->RemainingDistance() <= nav->stoppingDistance) stateMachine->Pop();
     } else {
         SteerByJoystick();
@@ -76,7 +76,6 @@ void State_Mecha_Move::SteerByJoystick() {
 }
 
 void State_Mecha_Move::OnExit() {
-    scripted = false;
     SendToAll<&State_Mecha_Move::RpcPlayRun>(false);
     nav->Stop();
     nav->ResetPath();
@@ -135,8 +134,8 @@ void State_Mecha_Move::ProcessTapGesture(const GestureRecognizer& gesture, const
 }
 
 void State_Mecha_Move::SetStateAndTarget(Vec3 targetLocation) {
-    // A tap may arrive after the mecha has blown up or been left.
-    if (!IsMasterClient() || !mecha->pilot || !IsAllowed()) return;
+    // A tap may arrive after the mecha has blown up or been left. Only its pilot's player steers it.
+    if (!IsMasterClient() || !mecha->SentByPilot() || !IsAllowed()) return;
     ResetTurret();
     if (!IsCurrent()) Set();
     HeadFor(targetLocation);
@@ -146,7 +145,6 @@ void State_Mecha_Move::GoTo(Vec3 targetLocation) {
     if (!IsAllowed()) return;
     nav->ResetPath();
     if (!IsCurrent()) Set();
-    scripted = true;
     HeadFor(targetLocation);
     ShowMarker(targetLocation);
     dust.Play();

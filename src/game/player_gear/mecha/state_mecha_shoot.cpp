@@ -131,7 +131,8 @@ void State_Mecha_Shoot::ShootAtEnemy(Vec3 targetPosition, bool aimForward) {
 }
 
 void State_Mecha_Shoot::PlayMuzzle() {
-    if (!gun || !mecha->HasLocalPilot()) return;
+    // Only its pilot's player pulls the trigger.
+    if (!gun || !mecha->HasLocalPilot() || !mecha->SentByPilot()) return;
     CameraFollow::ShakeMain(kShotShake);
     const Pose barrel = gun->BarrelPose();
     SendToAll<&State_Mecha_Shoot::RpcMechaFire>(Position(), dirToShoot, ViewId(), barrel.position, barrel.rotation,
@@ -140,7 +141,7 @@ void State_Mecha_Shoot::PlayMuzzle() {
 
 void State_Mecha_Shoot::RpcMechaFire(Vec3 position, Vec3 direction, int /*playerNetId*/, Vec3 barrelPosition,
                                      Quat barrelRotation, const std::string& bulletId) {
-    if (!gun || !mecha->pilot) return;
+    if (!gun || !mecha->SentByPilot()) return;
     if (mecha->hasCooldown && gunAudio)
         gunAudio->pitch = static_cast<float>(curFireHeat) / static_cast<float>(maxFireBeforeOverHeat) + kColdPitch;
     gun->OverrideBarrel(barrelPosition, barrelRotation);

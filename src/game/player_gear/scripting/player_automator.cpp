@@ -42,8 +42,7 @@ void PlayerAutomator::OnGoToEnded() {
 
 void PlayerAutomator::SetLookAt(Ref<Object> target) {
     const Ref<Object> fighter = GameManager::LocalPlayerObject();
-    // It stays upright, also for a target above or below it.
-    if (fighter && target) fighter->SetForward(Flat(target->Position() - fighter->Position()));
+    if (fighter && target) fighter->SetForward(target->Position() - fighter->Position());
 }
 
 void PlayerAutomator::FireAt(Ref<Object> target) {
@@ -70,8 +69,10 @@ void PlayerAutomator::OnPowerUpEnded() {
     onPowerUpCompleted();
 }
 
+void PlayerAutomator::OnStart() { hudManager = HUDManager::Find(); }
+
 void PlayerAutomator::PlayCinematic(bool on) {
-    if (const Ref<HUDManager> hud = HUDManager::Find()) hud->SetCinematic(on);
+    if (hudManager) hudManager->SetCinematic(on);
 }
 
 void PlayerSpawner::Describe(Type<PlayerSpawner>& type) {
@@ -80,13 +81,12 @@ void PlayerSpawner::Describe(Type<PlayerSpawner>& type) {
 }
 
 void PlayerSpawner::OnCreate() {
-    // The HUD comes first: a fighter looks for its bars as it is created.
+    if (!disableSpawn && !characterTemplates.empty()) {
+        const auto index = static_cast<std::size_t>(characterName);
+        Instantiate(characterTemplates[index < characterTemplates.size() ? index : 0],
+                    {.position = Position(), .rotation = Rotation(), .parent = Self()});
+    }
     Instantiate(HUDCanvasTemplate);
-    if (disableSpawn || characterTemplates.empty()) return;
-    const auto index = static_cast<std::size_t>(characterName);
-    const Ref<Object> character = Instantiate(characterTemplates[index < characterTemplates.size() ? index : 0],
-                                              {.position = Position(), .rotation = Rotation(), .parent = Self()});
-    if (character) GameManager::Statics().localPlayerHealth = character->Get<Health>();
 }
 
 }  // namespace Tavrisk

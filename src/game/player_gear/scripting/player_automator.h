@@ -5,6 +5,7 @@
 namespace Tavrisk {
 
 class Health;
+class HUDManager;
 class State_MC_PowerUp;
 
 /// The operations with which scene events script the local fighter. Without one they do nothing.
@@ -27,14 +28,18 @@ public:
     static void FireAt(Ref<Object> target);
     static void ForceAim(Ref<Health> target);
     void PowerUp();
-    static void PlayCinematic(bool on);
+    /// Only with a HUD that was there when the automator started.
+    void PlayCinematic(bool on);
 
     static void Describe(Type<PlayerAutomator>& type);
 
 private:
+    void OnStart() override;
     void OnGoToEnded();
     void OnPowerUpEnded();
     Ref<State_MC_PowerUp> PowerUpState() const;
+
+    Ref<HUDManager> hudManager;
 };
 
 /// Makes a character and the HUD in a scene whose `GameManager` spawns nobody.

@@ -47,13 +47,19 @@ void Sword::Strike(Health& target) {
                   .sourceId = sourceId};
     if (target.isDestructible && !OnDestructibleHit.IsEmpty()) {
         OnDestructibleHit(target.path, hit);
-    } else if (target.isDestructible || target.netId == -1) {
-        // Nobody could look it up by view id.
-        target.TakeDamage({.amount = hit.amount, .point = Position(), .type = DamageType::SWORD, .sourceId = sourceId});
+    } else if (target.isDestructible) {
+        StrikeDirectly(target, hit.amount);
     } else if (hit.amount >= 1 && !OnEnemyHit.IsEmpty() && target.netId != previousNetId) {
         previousNetId = target.netId;
         OnEnemyHit(target.netId, hit);
+    } else if (target.netId == -1) {
+        // Nobody could look it up by view id.
+        StrikeDirectly(target, hit.amount);
     }
+}
+
+void Sword::StrikeDirectly(Health& target, int amount) const {
+    target.TakeDamage({.amount = amount, .point = Position(), .type = DamageType::SWORD, .sourceId = sourceId});
 }
 
 }  // namespace Tavrisk

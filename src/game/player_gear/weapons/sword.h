@@ -44,6 +44,7 @@ public:
 
 private:
     void Strike(Health& target);
+    void StrikeDirectly(Health& target, int amount) const;
 };
 
 }  // namespace Tavrisk
