@@ -7,8 +7,13 @@
 namespace Tavrisk {
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__) || defined(__has_feature) && __has_feature(address_sanitizer)
+/// The address sanitizer holds freed memory back for a while, so memory is measured only without it.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
 constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
 #else
 constexpr bool kSanitized = false;
 #endif
@@ -96,9 +101,9 @@ TEST_F(HostileRoom, AMemberThatSpawnsWithoutPauseCannotSwellTheOthersGame) {
     RecordProperty("megabytes", fmt::format("{} before, {} at most; {}", before, most, spawned));
     EXPECT_GT(copies, 0) << "the spawns did not reach the game";
     EXPECT_LE(copies, kCopiesAPlayerMayHave);
+    if (kSanitized) return;
     EXPECT_LT(most - before, 64);
-    // Sanitizers keep memory of their own.
-    if (!kSanitized) EXPECT_LT(most, 300);
+    EXPECT_LT(most, 300);
 }
 
 TEST_F(HostileRoom, ARoomChurnedTwentyThousandTimesStillAdmitsANewcomer) {
