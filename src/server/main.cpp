@@ -5,6 +5,7 @@
 #include <ctime>
 #include <filesystem>
 
+#include "engine/content/content.h"
 #include "engine/net/enet_server.h"
 #include "engine/scene/log.h"
 #include "server/account_server.h"
@@ -39,11 +40,22 @@ std::string AccountHost(const Options& options) {
     return ServerAddress().host;
 }
 
+/// The game's own rules of its online rooms, from the content beside the program. Without them a room would take
+/// any scene and any spawn, so they must be there.
+Net::RoomRulebook RoomRules() {
+    const Content& content = Content::Shipped();
+    Net::RoomRulebook rulebook = Net::LoadRoomRules(content);
+    if (rulebook.empty()) throw std::runtime_error("no rules for the rooms in " + content.Directory());
+    return rulebook;
+}
+
 /// Binds both services to one port number, and returns the rooms.
 std::unique_ptr<Net::EnetServer> Listen(const Options& options, AccountServer& accounts) {
     const std::string accountHost = AccountHost(options);
+    const Net::RoomRulebook rulebook = RoomRules();
     for (int tries = options.address.port == 0 ? kTriesForAFreePort : 1; tries > 0; --tries) {
-        auto rooms = Net::EnetServer::Listen(options.address, [](const std::string& line) { LogWarning("{}", line); });
+        auto rooms =
+            Net::EnetServer::Listen(options.address, [](const std::string& line) { LogWarning("{}", line); }, rulebook);
         if (rooms && accounts.Start({accountHost, rooms->Port()})) return rooms;
     }
     throw std::runtime_error(fmt::format("cannot listen on {}:{}", options.address.host, options.address.port));

@@ -35,7 +35,7 @@ public:
     ServerAddress Address() const { return {.port = server ? server->Port() : std::uint16_t{0}}; }
 
 private:
-    std::unique_ptr<EnetServer> server = EnetServer::Listen({.port = 0}, [](const std::string&) {});
+    std::unique_ptr<EnetServer> server = EnetServer::Listen({.port = 0}, [](const std::string&) {}, {});
     std::atomic<bool> stopping = false;
     std::thread thread{[this] {
         while (server && !stopping) server->Serve(20ms);

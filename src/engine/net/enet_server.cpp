@@ -49,7 +49,11 @@ struct Client {
 /// Joins ENet's peers to the room host.
 class Server : public EnetServer {
 public:
-    Server(EnetHost listening, Report report) : host(std::move(listening)), report(std::move(report)) {
+    Server(EnetHost listening, Report report, RoomRulebook rulebook)
+        : host(std::move(listening)),
+          report(std::move(report)),
+          rooms([this](ConnectionId to, const Bytes& packet) { Deliver(to, packet); }, RoomHost::kDefaultMaxRooms,
+                std::move(rulebook)) {
         host->duplicatePeers = kMaxConnectionsPerAddress;
         enet_socket_set_option(host->socket, ENET_SOCKOPT_RCVBUF, kSocketBufferBytes);
     }
@@ -145,18 +149,18 @@ private:
     std::map<ConnectionId, Client> clients;
     EnetHost host;
     Report report;
-    RoomHost rooms{[this](ConnectionId to, const Bytes& packet) { Deliver(to, packet); }};
+    RoomHost rooms;
     std::vector<ConnectionId> laggards;
     ConnectionId lastConnection = 0;
 };
 
 }  // namespace
 
-std::unique_ptr<EnetServer> EnetServer::Listen(const ServerAddress& address, Report report) {
+std::unique_ptr<EnetServer> EnetServer::Listen(const ServerAddress& address, Report report, RoomRulebook rulebook) {
     ENetAddress bound{ENET_HOST_ANY, address.port};
     if (enet_address_set_host(&bound, address.host.c_str()) != 0) return nullptr;
     EnetHost host = MakeEnetHost(&bound, kMaxConnections);
-    return host ? std::make_unique<Server>(std::move(host), std::move(report)) : nullptr;
+    return host ? std::make_unique<Server>(std::move(host), std::move(report), std::move(rulebook)) : nullptr;
 }
 
 }  // namespace Tavrisk::Net

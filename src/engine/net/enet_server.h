@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/net/room_rules.h"
 #include "engine/net/server_address.h"
 
 namespace Tavrisk::Net {
@@ -15,7 +16,7 @@ public:
     using Report = std::function<void(const std::string& line)>;
 
     /// Nothing when the address cannot be bound. Port 0 takes any free one.
-    static std::unique_ptr<EnetServer> Listen(const ServerAddress& address, Report report);
+    static std::unique_ptr<EnetServer> Listen(const ServerAddress& address, Report report, RoomRulebook rulebook);
     /// Tells every peer that the server is going.
     virtual ~EnetServer() = default;
 

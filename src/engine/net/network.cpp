@@ -151,6 +151,8 @@ void Network::Parts::ForgetRoom() {
     DestroySpawned([](const NetView&) { return true; });
     roomName.clear();
     players.clear();
+    rules.reset();
+    copies.clear();
     network.localPlayer = kLonePlayer;
     network.master = kLonePlayer;
 }
@@ -168,6 +170,10 @@ void Network::Parts::Handle(const Net::Joined& joined) {
     players = joined.players;
     network.localPlayer = joined.localPlayer;
     network.master = joined.master;
+    // Single play loads every level through its room.
+    const Net::RoomRulebook rulebook =
+        offline ? Net::RoomRulebook() : Net::LoadRoomRules(Engine::Current().GetContent());
+    if (const Net::RoomRules* found = Net::FindRoomRules(rulebook, network.gameVersion)) rules = *found;
     network.roomJoined();
 }
 
@@ -199,6 +205,7 @@ void Network::Parts::Handle(const Net::PlayerLeft& left) {
     if (state != State::InRoom || !known) return;
     const NetPlayer leaver = *known;
     std::erase(players, leaver);
+    copies.erase(leaver.number);
     network.master = left.master;
     DestroySpawned([&](const NetView& view) { return view.Owner() == leaver.number; });
     network.playerLeft(leaver);

@@ -156,11 +156,21 @@ void Network::Parts::Handle(const Net::Spawn& spawn) {
     const auto [x, y, z, w] = spawn.rotation;
     const std::optional<Pose> pose =
         Net::PlausiblePose({spawn.position[0], spawn.position[1], spawn.position[2]}, Quat(w, x, y, z));
-    if (!fromAnother || !freeId || !pose || !Engine::Current().GetContent().Has("templates", spawn.templateName)) {
+    if (!fromAnother || !freeId || !pose || !Engine::Current().GetContent().Has("templates", spawn.templateName) ||
+        !AcceptsCopy(spawn)) {
         LogWarning("Dropped a spawn of '{}' from player {}", spawn.templateName, spawn.sender);
         return;
     }
-    Spawn(spawn.templateName, spawn.viewId, pose->position, pose->rotation);
+    const Ref<Object> copy = Spawn(spawn.templateName, spawn.viewId, pose->position, pose->rotation);
+    if (rules && copy) copies[spawn.sender].push_back(copy);
+}
+
+bool Network::Parts::AcceptsCopy(const Net::Spawn& spawn) {
+    if (!rules) return true;
+    if (!rules->AllowsTemplate(spawn.templateName)) return false;
+    std::vector<Ref<Object>>& made = copies[spawn.sender];
+    std::erase_if(made, [](const Ref<Object>& copy) { return !copy; });
+    return std::ssize(made) < rules->objectsPerPlayer;
 }
 
 void Network::Parts::Handle(const Net::Despawn& despawn) const {
@@ -182,7 +192,8 @@ void Network::Parts::Handle(const Net::Stream& stream) const {
 
 void Network::Parts::Handle(const Net::LoadScene& load) const {
     if (state != State::InRoom || !network.syncScenes) return;
-    if (load.sender != network.master || !Engine::Current().GetContent().HasScene(load.name)) {
+    const bool allowed = !rules || rules->AllowsScene(load.name);
+    if (load.sender != network.master || !allowed || !Engine::Current().GetContent().HasScene(load.name)) {
         LogWarning("Dropped a load of the scene '{}' from player {}", load.name, load.sender);
         return;
     }

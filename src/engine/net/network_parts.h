@@ -2,6 +2,7 @@
 
 #include "engine/net/network.h"
 #include "engine/net/protocol.h"
+#include "engine/net/room_rules.h"
 #include "engine/net/transport.h"
 #include "engine/net/view_table.h"
 
@@ -40,6 +41,8 @@ struct Network::Parts {
     int RunCall(Object& object, int from, std::string_view name, Arguments arguments);
     void ShareStreams() const;
     Ref<NetView> StartedView(int viewId) const;
+    /// Whether the room's rules let this peer make a copy of another player's spawn.
+    bool AcceptsCopy(const Net::Spawn& spawn);
     void Handle(const Net::Call& call);
     void Handle(const Net::Spawn& spawn);
     void Handle(const Net::Despawn& despawn) const;
@@ -52,6 +55,10 @@ struct Network::Parts {
     bool offline = false;
     std::string roomName;
     std::vector<NetPlayer> players;
+    /// Those of the room's game version, if it has any.
+    std::optional<Net::RoomRules> rules;
+    /// Under rules: by player, the copies made of its spawns.
+    std::map<int, std::vector<Ref<Object>>> copies;
     ViewTable views;
     /// Who sent the remote call that is running; 0 outside of one.
     int sender = 0;

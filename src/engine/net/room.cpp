@@ -5,18 +5,17 @@
 
 namespace Tavrisk::Net {
 
-Room::Room(std::string name, std::string gameVersion, int maxPlayers, Deliver deliver)
+Room::Room(std::string name, std::string gameVersion, int maxPlayers, Deliver deliver, const RoomRules* rules)
     : name(std::move(name)),
       gameVersion(std::move(gameVersion)),
       maxPlayers(static_cast<std::size_t>(std::clamp(maxPlayers, 1, kMaxRoomPlayers))),
-      deliver(std::move(deliver)) {}
+      deliver(std::move(deliver)),
+      rules(rules) {}
 
-bool Room::Admits(std::string_view version) const {
-    return version == gameVersion && members.size() < maxPlayers && lastPlayerNumber < kMaxPlayerNumber;
-}
+bool Room::Admits(std::string_view version) const { return version == gameVersion && members.size() < maxPlayers; }
 
 void Room::Add(ConnectionId connection, std::string userId, std::string nickName) {
-    const NetPlayer player{++lastPlayerNumber, std::move(userId), std::move(nickName)};
+    const NetPlayer player{NextPlayerNumber(), std::move(userId), std::move(nickName)};
     members.push_back({connection, player});
     SendToAllBut(player.number, Encode(PlayerEntered{player}));
 
@@ -65,13 +64,21 @@ Refusal Room::Handle(Member& from, Call& call) {
 Refusal Room::Handle(Member& from, Spawn& spawn) {
     spawn.sender = from.player.number;
     if (spawn.viewId / kViewBlock != spawn.sender) return "a spawn under another player's view id";
-    return BufferAndSend(from, spawn.viewId, Encode(spawn));
+    if (rules && !rules->AllowsTemplate(spawn.templateName)) return "a spawn of a template that the room does not use";
+    if (rules && std::cmp_greater_equal(from.objects.size(), rules->objectsPerPlayer))
+        return "more objects than a player may have";
+    Bytes packet = Encode(spawn);
+    // A copy that a late joiner would never get must not reach those present either.
+    if (!Fits(from, packet.size())) return "more than can be kept for late joiners";
+    if (rules) from.objects.insert(spawn.viewId);
+    return BufferAndSend(from, spawn.viewId, std::move(packet));
 }
 
 Refusal Room::Handle(Member& from, Despawn& despawn) {
     despawn.sender = from.player.number;
     if (!Owns(from, despawn.viewId)) return "the destruction of another player's object";
     Unbuffer([&](const Buffered& entry) { return entry.viewId == despawn.viewId; });
+    from.objects.erase(despawn.viewId);
     // A late joiner loads scene objects by itself, so it has to be told which are gone.
     if (despawn.viewId < kViewBlock) return BufferAndSend(from, 0, Encode(despawn));
     SendToAllBut(despawn.sender, Encode(despawn));
@@ -94,8 +101,10 @@ Refusal Room::Handle(Member& from, Stream& stream) {
 Refusal Room::Handle(Member& from, LoadScene& load) {
     load.sender = from.player.number;
     if (load.sender != Master()) return "a scene load by a player who is not the master";
+    if (rules && !rules->AllowsScene(load.name)) return "a scene load that the room does not use";
     scene = load.name;
     Unbuffer([](const Buffered&) { return true; });
+    for (Member& member : members) member.objects.clear();
     SendToAllBut(load.sender, Encode(load));
     return {};
 }
@@ -115,12 +124,22 @@ void Room::SendToAllBut(int player, const Bytes& packet) const {
     }
 }
 
-Refusal Room::BufferAndSend(Member& from, int viewId, Bytes packet) {
-    // Those present still get what does not fit, so that they stay in step with the sender.
-    SendToAllBut(from.player.number, packet);
-    if (from.bufferedMessages >= kMaxBufferedMessages || from.bufferedBytes + packet.size() > kMaxBufferedBytes) {
-        return "more than can be kept for late joiners";
+int Room::NextPlayerNumber() {
+    if (lastPlayerNumber < kMaxPlayerNumber) return ++lastPlayerNumber;
+    // A room holds a few members, so a low number is always free.
+    for (int number = 1;; ++number) {
+        if (!Find(number)) return number;
     }
+}
+
+bool Room::Fits(const Member& from, std::size_t size) const {
+    return from.bufferedMessages < kMaxBufferedMessages && from.bufferedBytes + size <= kMaxBufferedBytes;
+}
+
+Refusal Room::BufferAndSend(Member& from, int viewId, Bytes packet) {
+    // Those present still get a call that does not fit, so that they stay in step with the sender.
+    SendToAllBut(from.player.number, packet);
+    if (!Fits(from, packet.size())) return "more than can be kept for late joiners";
     ++from.bufferedMessages;
     from.bufferedBytes += packet.size();
     buffer.push_back({from.player.number, viewId, std::move(packet)});

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/net/protocol.h"
+#include "engine/net/room_rules.h"
 
 namespace Tavrisk::Net {
 
@@ -22,7 +24,8 @@ public:
     static constexpr std::size_t kMaxBufferedMessages = 1024;
     static constexpr std::size_t kMaxBufferedBytes = std::size_t{128} * 1024;
 
-    Room(std::string name, std::string gameVersion, int maxPlayers, Deliver deliver);
+    /// Without rules, the room takes any scene and spawn; `rules` must outlive it.
+    Room(std::string name, std::string gameVersion, int maxPlayers, Deliver deliver, const RoomRules* rules = nullptr);
 
     bool Admits(std::string_view version) const;
     bool IsEmpty() const { return members.empty(); }
@@ -39,6 +42,8 @@ private:
         NetPlayer player;
         std::size_t bufferedMessages = 0;
         std::size_t bufferedBytes = 0;
+        /// Under rules: the views of its spawns that the others still have copies of.
+        std::set<int> objects;
     };
     struct Buffered {
         int sender = 0;
@@ -58,6 +63,9 @@ private:
     bool Owns(const Member& member, int viewId) const;
     Member* Find(int player);
     void SendToAllBut(int player, const Bytes& packet) const;
+    /// Numbers are handed out in turn and, once they run out, the lowest free one is taken again.
+    int NextPlayerNumber();
+    bool Fits(const Member& from, std::size_t size) const;
     Refusal BufferAndSend(Member& from, int viewId, Bytes packet);
     void Unbuffer(const std::function<bool(const Buffered&)>& matches);
 
@@ -65,6 +73,7 @@ private:
     std::string gameVersion;
     std::size_t maxPlayers;
     Deliver deliver;
+    const RoomRules* rules;
     std::vector<Member> members;
     std::vector<Buffered> buffer;
     std::string scene;

@@ -9,7 +9,8 @@ std::string UserIdOf(ConnectionId connection) { return "user-" + std::to_string(
 
 }  // namespace
 
-RoomHost::RoomHost(Deliver deliver, std::size_t maxRooms) : deliver(std::move(deliver)), maxRooms(maxRooms) {}
+RoomHost::RoomHost(Deliver deliver, std::size_t maxRooms, RoomRulebook rulebook)
+    : deliver(std::move(deliver)), maxRooms(maxRooms), rulebook(std::move(rulebook)) {}
 
 void RoomHost::Connect(ConnectionId connection) {
     roomOf.emplace(connection, kNoRoom);
@@ -60,7 +61,8 @@ void RoomHost::OpenRoom(ConnectionId connection, const CreateRoom& request) {
         return;
     }
     const RoomId id = ++lastRoom;
-    rooms.try_emplace(id, "room-" + std::to_string(id), request.gameVersion, request.maxPlayers, deliver);
+    rooms.try_emplace(id, "room-" + std::to_string(id), request.gameVersion, request.maxPlayers, deliver,
+                      FindRoomRules(rulebook, request.gameVersion));
     Enter(connection, id, request.nickName);
 }
 

@@ -12,7 +12,8 @@ class RoomHost {
 public:
     static constexpr std::size_t kDefaultMaxRooms = 1000;
 
-    explicit RoomHost(Deliver deliver, std::size_t maxRooms = kDefaultMaxRooms);
+    /// A room takes the rules of its game version from `rulebook`.
+    explicit RoomHost(Deliver deliver, std::size_t maxRooms = kDefaultMaxRooms, RoomRulebook rulebook = {});
 
     /// Registers a new connection and welcomes it.
     void Connect(ConnectionId connection);
@@ -33,6 +34,7 @@ private:
 
     Deliver deliver;
     std::size_t maxRooms;
+    RoomRulebook rulebook;
     std::map<ConnectionId, RoomId> roomOf;
     std::map<RoomId, Room> rooms;
     RoomId lastRoom = kNoRoom;

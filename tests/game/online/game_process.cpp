@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstring>
+#include <filesystem>
 
 namespace Tavrisk {
 namespace {
@@ -48,6 +50,22 @@ void GameProcess::Quit() {
         waitpid(process, &status, 0);
     }
     EXPECT_EQ(status, 0) << Log();
+}
+
+int GameProcess::Megabytes() const {
+    const std::string status = ReadWholeFile(fmt::format("/proc/{}/status", process));
+    const std::size_t line = status.find("VmRSS:");
+    if (line == std::string::npos) throw std::runtime_error("the game has no memory to tell");
+    constexpr int kKilobytesPerMegabyte = 1024;
+    return std::stoi(status.substr(line + std::strlen("VmRSS:"))) / kKilobytesPerMegabyte;
+}
+
+std::map<std::string, std::string> GameProcess::Save() const {
+    std::map<std::string, std::string> files;
+    for (const auto& file : std::filesystem::recursive_directory_iterator(folder.Path() + "/save")) {
+        if (file.is_regular_file()) files[file.path().string()] = ReadWholeFile(file.path());
+    }
+    return files;
 }
 
 bool GameProcess::HasEnded() {

@@ -18,6 +18,10 @@ public:
     /// Quits the game; fails the test when it had logged an unexpected error.
     void Quit();
     std::string Log() const { return ReadWholeFile(folder.Path() + "/log.txt"); }
+    /// Its resident memory.
+    int Megabytes() const;
+    /// Every file of its save, by name.
+    std::map<std::string, std::string> Save() const;
 
 private:
     bool HasEnded();

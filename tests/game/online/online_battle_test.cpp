@@ -47,6 +47,8 @@ TEST_F(OnlineBattle, TwoMeetHurtEachOtherDieRespawnAndCanBeHitAgain) {
     AwaitHealth({1, 2}, 1, "10");
     AwaitHealth({1, 2}, 2, "10");
     EXPECT_NE(Player(1).Log().find("Wren entered the room"), std::string::npos);
+    // Nothing of the battle is progress: no gems, items, levels or achievements.
+    const auto saves = std::array{Player(1).Save(), Player(2).Save()};
 
     AwaitHealth({2}, 1, std::to_string(Strike(2, 1)));
     for (int left = Strike(1, 2); left > 0; left = Strike(1, 2)) AwaitHealth({1}, 2, std::to_string(left));
@@ -57,6 +59,8 @@ TEST_F(OnlineBattle, TwoMeetHurtEachOtherDieRespawnAndCanBeHitAgain) {
     const int left = Strike(1, 2);
     EXPECT_LT(left, kFullHealth);
     AwaitHealth({1}, 2, std::to_string(left));
+    EXPECT_EQ(Player(1).Save(), saves[0]);
+    EXPECT_EQ(Player(2).Save(), saves[1]);
 }
 
 TEST_F(OnlineBattle, LatecomersJoinTheFightAFifthGetsANewRoomAndTheRestOutliveTheMaster) {
