@@ -32,7 +32,8 @@ void DestructibleManager::Describe(Type<DestructibleManager>& type) {
 
 void DestructibleManager::Register(Object& prop) {
     const std::string path = Utils::GetObjectPath(prop);
-    // The path of a destroyed prop is free again, as when a trial is set up a second time.
+    // Kept on purpose: the path of a destroyed prop is free again. A trial that is set up a second time makes its props
+    // anew under the same paths, and holding on to the dead one would leave the living one never replayed.
     Ref<Object>& entry = Statics().destructibles[path];
     if (entry)
         LogError("Destructible with path ' {}' already exists", path);

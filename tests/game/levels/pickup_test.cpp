@@ -64,12 +64,19 @@ TEST_F(PickupTest, ADropFliesToANearbyFighterOrFadesWhileAPlacedOneWaits) {
     EXPECT_EQ(Score(), 10);
 }
 
-TEST_F(PickupTest, ASecondPropOnOnePathIsRefused) {
+TEST_F(PickupTest, ASecondPropOnOnePathIsRefusedWhileTheFirstStands) {
     const Ref<Object> first = CreateObject("Twin");
     DestructibleManager::Register(*first);
     ExpectError("Destructible with path ' /Twin' already exists");
     DestructibleManager::Register(*CreateObject("Twin"));
     EXPECT_EQ(DestructibleManager::Statics().destructibles["/Twin"], first);
+
+    // A trial that is set up again makes its props anew under the same paths.
+    first->Destroy();
+    Step();
+    const Ref<Object> next = CreateObject("Twin");
+    DestructibleManager::Register(*next);
+    EXPECT_EQ(DestructibleManager::Statics().destructibles["/Twin"], next);
 }
 
 }  // namespace
