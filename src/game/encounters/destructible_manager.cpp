@@ -32,13 +32,9 @@ void DestructibleManager::Describe(Type<DestructibleManager>& type) {
 
 void DestructibleManager::Register(Object& prop) {
     const std::string path = Utils::GetObjectPath(prop);
-    // Kept on purpose: the path of a destroyed prop is free again. A trial that is set up a second time makes its props
-    // anew under the same paths, and holding on to the dead one would leave the living one never replayed.
-    Ref<Object>& entry = Statics().destructibles[path];
-    if (entry)
+    // A destroyed prop keeps its path until the next level starts.
+    if (!Statics().destructibles.emplace(path, prop).second)
         LogError("Destructible with path ' {}' already exists", path);
-    else
-        entry = prop;
 }
 
 void DestructibleManager::ForceDeath(const Object& prop) {
