@@ -266,6 +266,16 @@ TEST_F(Boss, TheWarlordSlamsOnlyWhileItFacesItsArenaAsItArrived) {
     }
 }
 
+TEST_F(Boss, TheWarlordRalliesEvenInItsFinalPhase) {
+    const Ref<Health> warlord = Add("warlord", {0, 0, 5});
+    warlord->currentHealth = 5;
+    ASSERT_TRUE(Reaches(warlord, "State_CKG_Death", 0.2f));
+    warlord->Get<State_CKG_Default>()->Heal();
+    EXPECT_EQ(warlord->currentHealth, std::min(warlord->startingHealth, 40));
+    Wait(1);
+    EXPECT_EQ(StateOf(warlord), "State_CKG_Death");
+}
+
 TEST_F(Boss, HitsOnAFistGoToTheWarlord) {
     const Ref<Health> warlord = Add("warlord", {0, 0, 5});
     warlord->stateMachine->Set("State_CKG_Atk_DoubleHands");
