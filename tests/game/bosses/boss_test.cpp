@@ -230,6 +230,19 @@ TEST_F(Boss, ACasterDownToAThirdOfHerLifeAimsHerLaserSoonerForGood) {
     }
 }
 
+TEST_F(Boss, OnlyACountedBlowMakesTheCasterBlink) {
+    for (const bool armored : {true, false}) {
+        SCOPED_TRACE(armored);
+        const Ref<Health> caster =
+            Add(fmt::format(R"({{"extends": "caster", "with": {{"armored": {}}}}})", armored), {0, 0, 5});
+        caster->stateMachine->Set("State_MRC_Summon");
+        caster->TakeDamage({.amount = 1, .type = SWORD, .sourceId = partner->ViewId()});
+        EXPECT_EQ(caster->currentBlinkingTimer > 0, !armored);
+        caster->Self().Destroy();
+        Step();
+    }
+}
+
 TEST_F(Boss, UnbrokenBlowsCannotHoldTheCasterInHerFlinch) {
     const Ref<Health> caster = Add("caster", {0, 0, 5});
     caster->stateMachine->Set("State_MRC_Summon");
