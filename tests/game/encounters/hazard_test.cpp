@@ -1,3 +1,6 @@
+#include "engine/audio/audio_source.h"
+#include "engine/physics/collider.h"
+#include "engine/render/particles.h"
 #include "game/core/life_indicator.h"
 #include "game/encounters/encounter_fixture.h"
 #include "game/encounters/enemy_health.h"
@@ -68,6 +71,19 @@ TEST_F(HazardTest, AFlameThatStartsOffBurnsFromItsTurnAsTheSceneLeftIt) {
         flame->Destroy();
         Wait(1);
     }
+}
+
+TEST_F(HazardTest, AShippedFlameThatStartsOffIsColdUntilItsTurn) {
+    const Ref<Object> jet =
+        Spawn(R"({"extends": "flame_crossing", "with": {"startsOn": false}})", {0, 0, 10})->Find("Idol/Jet");
+    Step();
+    EXPECT_FALSE(jet->Get<BoxCollider>()->IsEnabled());
+    EXPECT_FALSE(jet->Get<ParticleSystem>()->IsPlaying());
+    EXPECT_FALSE(jet->Get<AudioSource>()->IsPlaying());
+    Wait(2.4f);
+    EXPECT_TRUE(jet->Get<BoxCollider>()->IsEnabled());
+    EXPECT_TRUE(jet->Get<ParticleSystem>()->IsPlaying());
+    EXPECT_TRUE(jet->Get<AudioSource>()->IsPlaying());
 }
 
 TEST_F(HazardTest, ALaserHitsWhatIsBehindItTwiceAndCreditsTheSecondHit) {
