@@ -66,7 +66,8 @@ void State_MRC_Shoot::OnUpdate() {
     if (HasFinished(kShootClip)) Exit();
 }
 
-/// Every peer counts the volley, since the count picks the fan; only the owner orders it.
+/// Every peer counts the volley, since the count picks the fan. Only the owner orders it, on purpose: were every
+/// peer to send it, each would see as many fans as there are peers, and be hurt by each.
 void State_MRC_Shoot::Shoot() {
     const std::string volleyId = shooter.NextId(*this);
     if (IsMine()) SendToAll<&State_MRC_Shoot::RpcPlayShoot>(Position(), Forward(), volleyId);
