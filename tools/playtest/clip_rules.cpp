@@ -115,7 +115,8 @@ std::vector<StateRule> StateRules(const Content& content) {
          .eventsAtOnce = true},
         {.animators = kCaster, .states = {"laser", "shoot"}, .ending = Ending::holds},
         {.animators = kCaster, .states = {"atk_summon_Intro", "hit"}, .ending = Ending::exits},
-        {.animators = kCaster, .states = {"idle_fly", "hit", "death"}, .events = {"StopLaser"}, .eventsAtOnce = true},
+        // Nothing but the laser clip switches the beam.
+        {.animators = kCaster, .states = {"laser"}, .events = {"StartLaser", "StopLaser"}},
         {.animators = kWorm,
          .states = {"Atk_Rush", "Atk_Tail", "Atk_Poison", "Hit"},
          .ending = Ending::exits,

@@ -32,12 +32,9 @@ void DestructibleManager::Describe(Type<DestructibleManager>& type) {
 
 void DestructibleManager::Register(Object& prop) {
     const std::string path = Utils::GetObjectPath(prop);
-    // The path of a destroyed prop is free again, as when a trial is set up a second time.
-    Ref<Object>& entry = Statics().destructibles[path];
-    if (entry)
+    // A destroyed prop keeps its path until the next level starts.
+    if (!Statics().destructibles.emplace(path, prop).second)
         LogError("Destructible with path ' {}' already exists", path);
-    else
-        entry = prop;
 }
 
 void DestructibleManager::ForceDeath(const Object& prop) {

@@ -18,7 +18,7 @@ public:
     /// The pickup template of each kind.
     std::vector<Droppable> droppableTemplatesList;
 
-    /// A path that is taken is refused with an error line.
+    /// A path that is taken, even by a prop since destroyed, is refused with an error line.
     static void Register(Object& prop);
     static void Reset() { Statics().destructibles.clear(); }
     /// Has the other peers call "ForceDeath", or "ForceExplode", on their copies: both must be described operations.

@@ -42,9 +42,9 @@ void EnemyHealth::OnStart() {
     GameManager::RegisterEnemyHealth(netId, this);
 }
 
-/// Whoever started a blink ends it, so that one begun away from the master does not stay for ever.
+/// The master ends every blink.
 void EnemyHealth::OnFrame() {
-    if (currentBlinkingTimer <= 0) return;
+    if (!IsMasterClient() || currentBlinkingTimer <= 0) return;
     currentBlinkingTimer -= Clock::Delta();
     if (currentBlinkingTimer <= 0)
         SendToAll<&EnemyHealth::RpcSetMaterialColor>(Utils::GetArrayFromColor(initialShaderColor));

@@ -93,12 +93,16 @@ TEST_P(EveryBoss, KilledInTheMiddleOfAnyAttackEndsItsArena) {
         boss->stateMachine->Set(attack);
         (void)WaitUntil([&] { return IsArmed(boss); }, 1.6f);
         boss->Kill();
+        // Only a hit ends the caster's throw.
+        if (attack == "State_MRC_Throw") Land(boss, SWORD, 1);
         Wait(0.5f);
-        EXPECT_FALSE(IsArmed(boss));
+        // Only her laser clip switches the caster's beam off, so it lasts until that clip ends or she is gone.
+        if (attack != "State_MRC_Laser") EXPECT_FALSE(IsArmed(boss));
         if (DialogAI::Statics().playingDialog) HUDManager::Find()->CloseDialog();
         // The caster's minions outlive her.
         for (const Ref<Health>& minion : GameManager::GetEnemyHealths(*partner)) minion->Kill();
         EXPECT_TRUE(WaitUntil([&] { return battle->finished; }, 8));
+        EXPECT_FALSE(boss && IsArmed(boss));
         arena->Destroy();
         Step();
     }
@@ -226,6 +230,19 @@ TEST_F(Boss, ACasterDownToAThirdOfHerLifeAimsHerLaserSoonerForGood) {
     }
 }
 
+TEST_F(Boss, OnlyACountedBlowMakesTheCasterBlink) {
+    for (const bool armored : {true, false}) {
+        SCOPED_TRACE(armored);
+        const Ref<Health> caster =
+            Add(fmt::format(R"({{"extends": "caster", "with": {{"armored": {}}}}})", armored), {0, 0, 5});
+        caster->stateMachine->Set("State_MRC_Summon");
+        caster->TakeDamage({.amount = 1, .type = SWORD, .sourceId = partner->ViewId()});
+        EXPECT_EQ(caster->currentBlinkingTimer > 0, !armored);
+        caster->Self().Destroy();
+        Step();
+    }
+}
+
 TEST_F(Boss, UnbrokenBlowsCannotHoldTheCasterInHerFlinch) {
     const Ref<Health> caster = Add("caster", {0, 0, 5});
     caster->stateMachine->Set("State_MRC_Summon");
@@ -262,6 +279,16 @@ TEST_F(Boss, TheWarlordSlamsOnlyWhileItFacesItsArenaAsItArrived) {
     }
 }
 
+TEST_F(Boss, TheWarlordRalliesEvenInItsFinalPhase) {
+    const Ref<Health> warlord = Add("warlord", {0, 0, 5});
+    warlord->currentHealth = 5;
+    ASSERT_TRUE(Reaches(warlord, "State_CKG_Death", 0.2f));
+    warlord->Get<State_CKG_Default>()->Heal();
+    EXPECT_EQ(warlord->currentHealth, std::min(warlord->startingHealth, 40));
+    Wait(1);
+    EXPECT_EQ(StateOf(warlord), "State_CKG_Death");
+}
+
 TEST_F(Boss, HitsOnAFistGoToTheWarlord) {
     const Ref<Health> warlord = Add("warlord", {0, 0, 5});
     warlord->stateMachine->Set("State_CKG_Atk_DoubleHands");
@@ -271,12 +298,43 @@ TEST_F(Boss, HitsOnAFistGoToTheWarlord) {
     EXPECT_EQ(warlord->currentHealth, warlord->startingHealth - 1);
 }
 
-TEST_F(Boss, ACasterWithoutLifeLeavesItsThrowAndDies) {
+TEST_F(Boss, ACasterWithoutLifeThrowsFirstAndDiesOnlyThroughAHit) {
     const Ref<Health> caster = Add("caster", {0, 0, 5});
+    ASSERT_TRUE(Reaches(caster, "State_MRC_Idle", 0.1f));
+    caster->currentHealth = 0;
     caster->Get<State_MRC_Throw>()->remainingTime = -1;
     ASSERT_TRUE(Reaches(caster, "State_MRC_Throw", 0.1f));
-    caster->currentHealth = 0;
-    EXPECT_TRUE(Reaches(caster, "State_ERC_Death", 0.1f));
+    Wait(3);
+    EXPECT_EQ(StateOf(caster), "State_MRC_Throw");
+    Land(caster, SWORD, 1);
+    EXPECT_TRUE(Reaches(caster, "State_ERC_Death", 1));
+}
+
+TEST_F(Boss, EachCasterAttackCanBeCutShortFromItsFirstFrame) {
+    for (const char* attack : {"State_MRC_Laser", "State_MRC_Shoot", "State_MRC_Throw"}) {
+        SCOPED_TRACE(attack);
+        const Ref<Health> caster = Add("caster", {0, 0, 5});
+        caster->stateMachine->Set(attack);
+        Wait(0.2f);
+        Land(caster, SWORD, 1);
+        EXPECT_EQ(caster->currentHealth, caster->startingHealth - 1);
+        EXPECT_EQ(StateOf(caster), "State_MRC_Hit");
+        caster->Self().Destroy();
+        Step();
+    }
+}
+
+TEST_F(Boss, AFlinchDuringTheLaserLeavesTheBeamOnUntilTheNextLaserStopsIt) {
+    const Ref<Health> caster = Add("caster", {0, 0, 5});
+    const Ref<State_MRC_Laser> laser = caster->Get<State_MRC_Laser>();
+    laser->Set();
+    ASSERT_TRUE(WaitUntil([&] { return laser->laserOb->IsActive(); }, 1.5f));
+    Land(caster, SWORD, 1);
+    ASSERT_TRUE(Reaches(caster, "State_MRC_Idle", 1));
+    Wait(1);
+    EXPECT_TRUE(laser->laserOb->IsActive());
+    laser->Set();
+    EXPECT_TRUE(WaitUntil([&] { return !laser->laserOb->IsActive(); }, 3.5f));
 }
 
 class BossOnline : public EnemyTest {};

@@ -1,6 +1,7 @@
 #include "engine/animation/animator.h"
 #include "game/core/game_manager.h"
 #include "game/core/health.h"
+#include "game/core/state_machine.h"
 #include "support/game_test.h"
 
 namespace Tavrisk {
@@ -28,7 +29,7 @@ TEST_F(ActorTest, AScriptedActorWalksWhereItIsToldIdlesAndShootsOnCue) {
     EXPECT_EQ(hits, 1);
 }
 
-TEST_F(ActorTest, TheBotShootsFromAfarAndStrikesUpCloseForAGuestOnly) {
+TEST_F(ActorTest, TheBotShootsFromAfarForAGuestOnlyAndThenHoldsItsGun) {
     Define("templates",
            R"({"post": {"tag": "Foe", "NetView": {}, "CapsuleCollider": {"center": [0, 1, 0]}, "Health": {}}})");
     Define("scenes", R"({"Sparring": {"extends": "level_systems", "with": {"player": "fighter_bot"}, "children": {
@@ -43,16 +44,20 @@ TEST_F(ActorTest, TheBotShootsFromAfarAndStrikesUpCloseForAGuestOnly) {
     Wait(1);
     On(1);
     const Ref<Health> guest = GameManager::LocalPlayerHealth();
-    for (const auto& [distance, bySword] : {std::pair{6.0f, false}, {1.5f, true}}) {
+    // Once it shoots it holds the trigger, since the shoot state leads to neither sword nor dash.
+    for (const auto& [distance, shoots] : {std::pair{6.0f, true}, {1.5f, false}}) {
         On(1);
         guest->Self().SetPosition(kZero);
         const Ref<Object> post = On(0).Instantiate("post", distance * kForward);
         std::vector<Hit> hits;
         post->Get<Health>()->Damaged.Add(nullptr, [&](const Hit& hit) { hits.push_back(hit); });
         Wait(1.9f);
-        ASSERT_FALSE(hits.empty()) << distance;
-        EXPECT_EQ(hits.back().IsSword(), bySword);
-        for (const Hit& hit : hits) EXPECT_EQ(hit.sourceId, guest->netId);
+        EXPECT_EQ(guest->Get<StateMachine>()->CurrentStateId(), "State_MC_Shoot") << distance;
+        EXPECT_EQ(!hits.empty(), shoots) << distance;
+        for (const Hit& hit : hits) {
+            EXPECT_EQ(hit.type, DamageType::GUN);
+            EXPECT_EQ(hit.sourceId, guest->netId);
+        }
         On(0).Destroy(post);
         Wait(1);
     }

@@ -1,3 +1,6 @@
+#include "engine/audio/audio_source.h"
+#include "engine/physics/collider.h"
+#include "engine/render/particles.h"
 #include "game/core/life_indicator.h"
 #include "game/encounters/encounter_fixture.h"
 #include "game/encounters/enemy_health.h"
@@ -52,15 +55,35 @@ TEST_F(HazardTest, ACannonStartsEachActivePhaseWithAFreshWait) {
     EXPECT_EQ(hits.size(), 3U);
 }
 
-TEST_F(HazardTest, AFlameThatStartsOffDoesNotBurnUntilItsTurn) {
-    Spawn(
-        R"({"BoxCollider": {"isTrigger": true}, "Trap_Flame": {"damage": 1, "activeTime": 1, "inactiveTime": 2, "startsOnCreate": false}})",
-        {0.3f, 0, 0});
-    Wait(1.9f);
-    EXPECT_TRUE(hits.empty());
-    Wait(0.3f);
-    ASSERT_FALSE(hits.empty());
-    EXPECT_TRUE(Near(hits.back().point, {-2, 0, 0}));
+TEST_F(HazardTest, AFlameThatStartsOffBurnsFromItsTurnAsTheSceneLeftIt) {
+    for (const bool boxOn : {false, true}) {
+        SCOPED_TRACE(boxOn);
+        hits.clear();
+        const Ref<Object> flame = Spawn(fmt::format(R"({{"BoxCollider": {{"isTrigger": true, "enabled": {}}},
+            "Trap_Flame": {{"damage": 1, "activeTime": 1, "inactiveTime": 2, "startsOnCreate": false}}}})",
+                                                    boxOn),
+                                        {0.3f, 0, 0});
+        Wait(1.9f);
+        EXPECT_EQ(hits.empty(), !boxOn);
+        Wait(0.3f);
+        ASSERT_FALSE(hits.empty());
+        EXPECT_TRUE(Near(hits.back().point, {-2, 0, 0}));
+        flame->Destroy();
+        Wait(1);
+    }
+}
+
+TEST_F(HazardTest, AShippedFlameThatStartsOffIsColdUntilItsTurn) {
+    const Ref<Object> jet =
+        Spawn(R"({"extends": "flame_crossing", "with": {"startsOn": false}})", {0, 0, 10})->Find("Idol/Jet");
+    Step();
+    EXPECT_FALSE(jet->Get<BoxCollider>()->IsEnabled());
+    EXPECT_FALSE(jet->Get<ParticleSystem>()->IsPlaying());
+    EXPECT_FALSE(jet->Get<AudioSource>()->IsPlaying());
+    Wait(2.4f);
+    EXPECT_TRUE(jet->Get<BoxCollider>()->IsEnabled());
+    EXPECT_TRUE(jet->Get<ParticleSystem>()->IsPlaying());
+    EXPECT_TRUE(jet->Get<AudioSource>()->IsPlaying());
 }
 
 TEST_F(HazardTest, ALaserHitsWhatIsBehindItTwiceAndCreditsTheSecondHit) {
@@ -93,6 +116,14 @@ TEST_F(HazardTest, AZoneRepeatsOnlyOnAPlayerWhoStaysAndSparesItsTeam) {
     EXPECT_EQ(teammate->currentHealth, 100);
     EXPECT_EQ(hits[1].type, DamageType::DASH);
     EXPECT_EQ(hits[2].type, DamageType::SUPER);
+}
+
+TEST_F(HazardTest, AZoneThatAppearsOnTheFighterHurtsItOnceEvenWithItsBoxOff) {
+    player->teamId = 7;
+    Spawn(R"({"BoxCollider": {"isTrigger": true, "size": 4, "enabled": false}, "DamageZone": {"teamId": 7}})", kZero);
+    Wait(2);
+    ASSERT_EQ(hits.size(), 1U);
+    EXPECT_EQ(hits[0].type, DamageType::SUPER);
 }
 
 TEST_F(HazardTest, TheOlderHealthBreaksItsArmourThenDiesOnce) {

@@ -90,6 +90,17 @@ TEST_F(ProjectileTest, ARocketTurnsRoundToThePlayerAndOutlivesItsShooter) {
     EXPECT_EQ(hits.back().sourceId, -1);
 }
 
+TEST_F(ProjectileTest, ARocketSentAtNoPlayerKeepsTheCourseItWasGiven) {
+    OpenField();
+    const Ref<E_Projectile> rocket = Fire("seeker", {0, 3, 0});
+    rocket->targetPlayer = false;
+    rocket->Get<Body>()->useGravity = false;
+    rocket->Get<Body>()->velocity = {2, 0, 0};
+    Wait(0.5f);
+    EXPECT_TRUE(Near(rocket->Get<Body>()->velocity, {2, 0, 0}));
+    EXPECT_GT(rocket->Position().x, 0.8f);
+}
+
 TEST_F(ProjectileTest, AGrenadeExplodesTwoSecondsAfterItLands) {
     OpenField();
     Spawn(R"({"layer": "Floor", "BoxCollider": {"size": [20, 1, 20], "center": [0, -0.5, 0]}})");

@@ -64,12 +64,23 @@ TEST_F(PickupTest, ADropFliesToANearbyFighterOrFadesWhileAPlacedOneWaits) {
     EXPECT_EQ(Score(), 10);
 }
 
-TEST_F(PickupTest, ASecondPropOnOnePathIsRefused) {
+TEST_F(PickupTest, ASecondPropOnOnePathIsRefusedUntilTheNextLevel) {
     const Ref<Object> first = CreateObject("Twin");
     DestructibleManager::Register(*first);
     ExpectError("Destructible with path ' /Twin' already exists");
     DestructibleManager::Register(*CreateObject("Twin"));
     EXPECT_EQ(DestructibleManager::Statics().destructibles["/Twin"], first);
+
+    // Its path stays taken after it is gone, until the registry is emptied for the next level.
+    first->Destroy();
+    Step();
+    ExpectError("Destructible with path ' /Twin' already exists");
+    DestructibleManager::Register(*CreateObject("Twin"));
+    EXPECT_FALSE(DestructibleManager::Statics().destructibles["/Twin"]);
+    DestructibleManager::Reset();
+    const Ref<Object> next = CreateObject("Twin");
+    DestructibleManager::Register(*next);
+    EXPECT_EQ(DestructibleManager::Statics().destructibles["/Twin"], next);
 }
 
 }  // namespace

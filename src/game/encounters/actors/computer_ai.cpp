@@ -34,8 +34,6 @@ private:
         if (!target) return;
         if (currentTimeBeforeDash > 0) currentTimeBeforeDash -= Clock::Delta();
         const bool far = Distance(Position(), target->Position()) > distanceToShoot;
-        // The shoot state leads to neither sword nor dash, so the bot lets go of the trigger as a player would.
-        if (!far && stateShoot) stateShoot->Exit();
         if (far && MayEnter(stateShoot))
             Shoot(target->Position());
         else if (MayEnter(stateDash) && playerHealth->currentDashCount > 0 && currentTimeBeforeDash <= 0)

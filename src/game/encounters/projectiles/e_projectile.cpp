@@ -51,7 +51,8 @@ void E_Projectile::OnStart() {
         if (const Ref<Body> body = Get<Body>()) body->AddForce(Forward() * speed);
         return;
     }
-    if (humming && nav) Home();
+    const Ref<Object> player = GameManager::LocalPlayerObject();
+    if (humming && nav && player) nav->SetDestination(Flat(player->Position()) + Position().y * kUp);
     health = Get<Health>();
     if (!health) return;
     health->Damaged.Add(this, &E_Projectile::TakeDamage);
@@ -70,18 +71,17 @@ void E_Projectile::OnFrame() {
     Detonate();
 }
 
-/// A rocket without a target flies straight on.
+/// A rocket without a target flies straight on as it was sent.
 void E_Projectile::Home() {
     const Ref<Object> player = targetPlayer ? GameManager::LocalPlayerObject() : nullptr;
-    if (player && nav) {
+    if (!player) return;
+    if (nav) {
         nav->SetDestination(Flat(player->Position()) + Position().y * kUp);
         return;
     }
-    if (player) {
-        const Quat facingPlayer = RotationBetween(Forward(), player->Position() - Position());
-        const float maxTurn = glm::degrees(hummingRotationSpeed * Clock::Delta());
-        Self().SetForward(RotateTowards(kIdentity, facingPlayer, maxTurn) * Forward());
-    }
+    const Quat facingPlayer = RotationBetween(Forward(), player->Position() - Position());
+    const float maxTurn = glm::degrees(hummingRotationSpeed * Clock::Delta());
+    Self().SetForward(RotateTowards(kIdentity, facingPlayer, maxTurn) * Forward());
     if (const Ref<Body> body = Get<Body>()) body->velocity = Forward() * speed;
 }
 

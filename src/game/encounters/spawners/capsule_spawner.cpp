@@ -107,8 +107,6 @@ void CapsuleSpawner::Release() {
     enemy->Unparent();
     const Ref<State_E_Enter_Jump> jump = enemy->Get<State_E_Enter_Jump>();
     if (!jump) return;
-    // The locked state does not lead to death, so one that has been killed inside would hold its wave up for ever.
-    if (jump->health && !jump->health->IsAlive()) return jump->stateMachine->Set(EnemyStateId::DEATH);
     jump->endTransform = spawnTransform;
     jump->Set();
 }

@@ -18,11 +18,12 @@ void DamageZone::Describe(Type<DamageZone>& type) {
         .Fields<&T::teamId, &T::damageType>();
 }
 
-/// A zone that appears on top of the local player hurts it whatever its team.
+/// A zone that appears on top of the local player hurts it whatever its team, and even while its box is off.
 void DamageZone::OnStart() {
     triggerBox = Get<Collider>();
     const Ref<Health> player = GameManager::LocalPlayerHealth();
-    if (!noDamageOnPlayer && player && Holds(*player)) Admit(*player);
+    if (!noDamageOnPlayer && player && triggerBox && triggerBox->WorldBounds().Contains(player->Position()))
+        Admit(*player);
 }
 
 void DamageZone::OnTriggerEnter(Collider& other) {

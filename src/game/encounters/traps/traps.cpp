@@ -29,8 +29,11 @@ void CyclingTrap::Describe(Type<CyclingTrap>& type) {
     type.Fields<&T::activeTime, &T::inactiveTime, &T::startsOnCreate, &T::warning, &T::warningTime, &T::active>();
 }
 
+/// The scene decides how a trap that starts off looks until its first turn.
 void CyclingTrap::OnStart() {
-    if (HasCycle()) Switch(startsOnCreate);
+    if (!HasCycle()) return;
+    active = startsOnCreate;
+    currentTime = active ? activeTime : inactiveTime;
 }
 
 void CyclingTrap::StepCycle() {

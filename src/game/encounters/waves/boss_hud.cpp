@@ -37,14 +37,11 @@ void BossHUD::SetHealth(Ref<Health> health) {
     if (lifeRect) lifeRect->SetLocalScale(kOne);
 }
 
-/// A boss that is removed alive frees its bar too.
 void BossHUD::OnFrame() {
-    if (!bossHealth || !bossHealth->IsAlive()) {
-        if (bossHealth || (bossBar && bossBar->IsActiveSelf())) Reset();
-        return;
-    }
+    if (!bossHealth) return;
     const float life = static_cast<float>(bossHealth->currentHealth) / static_cast<float>(bossHealth->startingHealth);
     if (lifeRect) lifeRect->SetLocalScale({life, 1, 1});
+    if (!bossHealth->IsAlive()) Reset();
 }
 
 }  // namespace Tavrisk

@@ -17,10 +17,10 @@ namespace {
 
 const Register<EnemyWave> types;
 
-/// Switches an enemy to its state of that class, when it has one and is not in it.
-void EnterOnce(const Health& enemy, std::string_view stateClass) {
+/// Switches an enemy to its state of that class, when it has one and, unless `again`, is not in it.
+void Enter(const Health& enemy, std::string_view stateClass, bool again) {
     const Ref<State> state = enemy.Self().GetNamed(stateClass).As<State>();
-    if (state && state->stateMachine && !state->IsCurrent()) state->Set();
+    if (state && state->stateMachine && (again || !state->IsCurrent())) state->Set();
 }
 
 void PlayIntro(Object& enemy, const std::string& animation) {
@@ -101,7 +101,7 @@ void EnemyWave::StopBattle() {
     onBattleStop();
     if (const Ref<BossHUD> bar = BossHUD::First()) bar->Reset();
     for (const Ref<Health>& enemy : SpawnedHealths()) {
-        if (enemy->IsAlive()) EnterOnce(*enemy, "State_E_Locked");
+        if (enemy->IsAlive()) Enter(*enemy, "State_E_Locked", false);
     }
 }
 
@@ -194,7 +194,7 @@ void EnemyWave::UpdateTargets() {
 void EnemyWave::KillAll() {
     for (const Ref<Health>& enemy : SpawnedHealths()) {
         enemy->Kill();
-        EnterOnce(*enemy, "State_ERC_Death");
+        Enter(*enemy, "State_ERC_Death", true);
     }
 }
 

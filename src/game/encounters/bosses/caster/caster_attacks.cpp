@@ -66,7 +66,8 @@ void State_MRC_Shoot::OnUpdate() {
     if (HasFinished(kShootClip)) Exit();
 }
 
-/// Every peer counts the volley, since the count picks the fan; only the owner orders it.
+/// Every peer counts the volley, since the count picks the fan. Only the owner orders it, on purpose: were every
+/// peer to send it, each would see as many fans as there are peers, and be hurt by each.
 void State_MRC_Shoot::Shoot() {
     const std::string volleyId = shooter.NextId(*this);
     if (IsMine()) SendToAll<&State_MRC_Shoot::RpcPlayShoot>(Position(), Forward(), volleyId);
@@ -129,11 +130,6 @@ void State_MRC_Throw::Describe(Type<State_MRC_Throw>& type) {
 }
 
 void State_MRC_Throw::OnEnter() { SendToAll<&State_MRC_Throw::RpcPlayThrow>(); }
-
-/// Death is not allowed from here, and nobody hits a caster that has no life left.
-void State_MRC_Throw::OnUpdate() {
-    if (!health->IsAlive()) Exit();
-}
 
 void State_MRC_Throw::OnExit() { remainingTime = Random().Range(minDelayBeforeThrow, maxDelayBeforeThrow); }
 

@@ -95,7 +95,6 @@ void State_MRC_Hit::TakeDamage(const Hit& hit) {
 
 void State_MRC_Hit::HitArmor(const Hit& hit) {
     if (IsShotOrDash(hit)) return PlayPackSound(&EnemySoundPack::armorBlockAudio);
-    BlinkWhite();
     if (KindOf(hit) == HitKind::Blast) {
         LowerArmorWithOverflow(1);
         PlayPackSound(&EnemySoundPack::swordHitAudio, SOFT_VOLUME);

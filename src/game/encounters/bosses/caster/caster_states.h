@@ -128,9 +128,10 @@ public:
     /// The clip moves it.
     Ref<Object> magicBall;
 
-    bool IsValid() override { return remainingTime < 0 && health->IsAlive(); }
+    bool IsValid() override { return remainingTime < 0; }
     void OnEnter() override;
-    void OnUpdate() override;
+    /// Only a hit reaction ends the throw.
+    void OnUpdate() override {}
     void OnExit() override;
     void Throw() { holdingBall = false; }
     void RpcPlayThrow();

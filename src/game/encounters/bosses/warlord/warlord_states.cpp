@@ -35,9 +35,8 @@ void FollowPlayer(const Component& warlord) {
 
 void CKG_FollowPlayer::Describe(Type<CKG_FollowPlayer>& type) { type.Fields<&CKG_FollowPlayer::rotationSpeed>(); }
 
+/// Keeps the target it found at its start.
 void CKG_FollowPlayer::OnFrame() {
-    // One that arrives while the fighter lies dead would otherwise never turn.
-    if (!target) target.TakeClosest();
     if (target) TurnTowards(Self(), target->Position(), rotationSpeed);
 }
 
@@ -83,8 +82,6 @@ bool State_CKG_Default::IsSlamDue() {
 }
 
 void State_CKG_Default::Heal() {
-    // Nothing leads out of the final phase, so new life would only bring its bar back.
-    if (health->currentHealth <= State_CKG_Death::FINAL_PHASE_HEALTH) return;
     health->AddHealthPoints(kHealPoints);
     PlayOneShot(laughClip);
 }
