@@ -104,6 +104,16 @@ TEST_F(MechaTest, WalksToATapOrAScriptedGoalByTapsButStopsAtOnceWithTheJoystickI
     EXPECT_TRUE(life->stateMachine->IsIn(MechaStateId::IDLE));
 }
 
+TEST_F(MechaTest, ATargetFromItsPilotStartsTheWalkWhateverStateItIsIn) {
+    OpenYard(2);
+    Board();
+    life->stateMachine->Set("State_Mecha_Blocked");
+    mecha->Get<State_Mecha_Move>()->SendToAll<&State_Mecha_Move::SetStateAndTarget>(Vec3{-4, 0, 4});
+    EXPECT_TRUE(life->stateMachine->IsIn(MechaStateId::MOVE));
+    Wait(2.5f);
+    EXPECT_LT(Distance(mecha->Position(), {-4, 0, 4}), 0.6f);
+}
+
 TEST_F(MechaTest, HitsWhatIsPressedNearOrFarWithoutHurtingItself) {
     OpenYard();
     Board();
