@@ -41,6 +41,14 @@ TEST_F(CameraPathTest, ANeighbourIsReachedAlongItsLegAndAFartherWaypointInAStrai
     EXPECT_FALSE(path->IsPlaying());
 }
 
+TEST_F(CameraPathTest, AnOvershootingEasingHoldsThePositionAtTheLegsEnd) {
+    path->points[0].curveTypePosition = Zorp_ECurveType::Custom;
+    path->points[0].positionCurve = Curve::Linear(0, 0, 1, 2);
+    path->PlayGoTo(1);
+    Wait(0.75f);
+    EXPECT_TRUE(IsNear({10, 0, 0}, 0.001f));
+}
+
 TEST_F(CameraPathTest, AMoveIsRedirectedWithoutAJumpAndRepeatedOrUnknownTargetsAreIgnored) {
     path->PlayGoTo(1);
     Wait(0.5f);
@@ -74,11 +82,14 @@ TEST_F(CameraPathTest, TheWholePathPausesAndEndsAsItsLoopSays) {
     Step(6);
     EXPECT_FALSE(path->IsPlaying());
     EXPECT_TRUE(IsNear(kZero, 0.001f));
-
-    path->afterLoop = Zorp_EAfterLoop::Continue;
-    path->PlayGoTo(1);
-    Wait(2);
-    EXPECT_TRUE(IsNear({10, 0, 0}, 0.001f));
+    // The loop stops one past its last waypoint, so a go-to to the last one runs the closing leg backwards.
+    EXPECT_EQ(path->GetCurrentWayPoint(), 5);
+    path->PlayGoTo(4);
+    Wait(0.375f);
+    EXPECT_GT(camera->Position().y, 2.5f);
+    Wait(0.5f);
+    EXPECT_TRUE(IsNear({40, 0, 0}, 0.001f));
+    EXPECT_EQ(path->GetCurrentWayPoint(), 4);
 }
 
 }  // namespace

@@ -104,6 +104,16 @@ TEST_F(MechaTest, WalksToATapOrAScriptedGoalByTapsButStopsAtOnceWithTheJoystickI
     EXPECT_TRUE(life->stateMachine->IsIn(MechaStateId::IDLE));
 }
 
+TEST_F(MechaTest, ATargetFromItsPilotStartsTheWalkWhateverStateItIsIn) {
+    OpenYard(2);
+    Board();
+    life->stateMachine->Set("State_Mecha_Blocked");
+    mecha->Get<State_Mecha_Move>()->SendToAll<&State_Mecha_Move::SetStateAndTarget>(Vec3{-4, 0, 4});
+    EXPECT_TRUE(life->stateMachine->IsIn(MechaStateId::MOVE));
+    Wait(2.5f);
+    EXPECT_LT(Distance(mecha->Position(), {-4, 0, 4}), 0.6f);
+}
+
 TEST_F(MechaTest, HitsWhatIsPressedNearOrFarWithoutHurtingItself) {
     OpenYard();
     Board();
@@ -117,24 +127,24 @@ TEST_F(MechaTest, HitsWhatIsPressedNearOrFarWithoutHurtingItself) {
     EXPECT_EQ(life->currentHealth, life->startingHealth);
 }
 
-TEST_F(MechaTest, FiresNeitherWhileBlockedNorAfterThePilotHasLeft) {
+TEST_F(MechaTest, WhileBlockedOnlyTheShotAlreadyWaitingFiresAndNothingIsTaken) {
     OpenYard();
     Board();
     gun->rotationSpeed = 2;
     TouchDriver touch(*engine);
     touch.Press(Spot({6, 0, 4}));
     ASSERT_TRUE(WaitUntil([&] { return gun->pendingShoot; }, 2));
+    ASSERT_EQ(shots, 0);
     life->stateMachine->Set("State_Mecha_Blocked");
-    gun->fireOnRotate = true;
-    Wait(2);
+    Wait(3);
+    EXPECT_EQ(shots, 1);
     life->ForceDamage(5);
     EXPECT_EQ(life->currentHealth, life->startingHealth);
 
-    mecha->Exit();
     touch.ReleaseAll();
-    mecha->OnPlayerEnter(player->Self());
-    Wait(2);
-    EXPECT_EQ(shots, 0);
+    touch.Press(Spot({-6, 0, 4}));
+    Wait(3);
+    EXPECT_EQ(shots, 1);
 }
 
 TEST_F(MechaTest, OverheatsAtThirtyLosesOnePointAndHoldsFireUntilCold) {

@@ -22,7 +22,7 @@ Quat BlendRotations(Quat from, Quat to, float factor) {
 }
 
 Pose PoseOnLeg(const Zorp_Point& from, const Zorp_Point& to, float time) {
-    const float t = Ease(from.curveTypePosition, from.positionCurve, time);
+    const float t = Clamp01(Ease(from.curveTypePosition, from.positionCurve, time));
     const Vec3 leaving = from.position + from.handlenext;
     const Vec3 arriving = to.position + to.handleprev;
     const Vec3 middle = Lerp(leaving, arriving, t);
@@ -128,8 +128,6 @@ Routine Zorp_CameraPath::FollowPath(float time) {
         ++currentWaypointIndex;
         if (currentWaypointIndex == count && afterLoop == Zorp_EAfterLoop::Continue) currentWaypointIndex = 0;
     }
-    // A loop that stops has come back to its first waypoint.
-    if (currentWaypointIndex == count) currentWaypointIndex = 0;
     StopPath();
 }
 

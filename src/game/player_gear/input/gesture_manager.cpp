@@ -3,7 +3,6 @@
 #include "game/player/gun/state_mc_shoot.h"
 #include "game/player/movement/state_mc_dash.h"
 #include "game/player/movement/state_mc_move.h"
-#include "game/player/touch_ray.h"
 #include "game/player_gear/camera/camera_follow.h"
 
 namespace Tavrisk {
@@ -44,25 +43,6 @@ void GestureManager::OnStart() {
     host.Add(imageGesture, *this);
 }
 
-void GestureManager::OnFrame() {
-    if (!IsMine()) return;
-    for (const Touch& touch : Input::FreeTouches()) {
-        if (touch.phase != TouchPhase::Began) continue;
-        const std::optional<RayHit> hit = CastTouchRay(touch.position, {"Floor", "Interactible", "Foe"});
-        pressedPoint = touch.position;
-        pressedSpot = hit ? std::optional(hit->point) : std::nullopt;
-    }
-}
-
-Touches GestureManager::Reaimed(Touches touches) const {
-    const Ref<Camera> camera = Camera::Main();
-    for (Touch& touch : touches) {
-        if (camera && pressedSpot && touch.startPosition == pressedPoint)
-            touch.position = Vec2(camera->WorldToScreen(*pressedSpot));
-    }
-    return touches;
-}
-
 void GestureManager::Scale_Updated() {
     const Ref<CameraFollow> camera = CameraFollow::Main();
     if (scaleGesture.State() != GestureState::Executing || !camera || !camera->allowZoom) return;
@@ -75,8 +55,7 @@ void GestureManager::DoubleTapGestureCallback(const GestureRecognizer& gesture, 
     if (const Ref<State_MC_Dash> dash = Get<State_MC_Dash>()) dash->ProcessDoubleTapGesture(gesture, touches);
 }
 
-void GestureManager::TapGestureCallback(const GestureRecognizer& gesture, const Touches& reported) {
-    const Touches touches = Reaimed(reported);
+void GestureManager::TapGestureCallback(const GestureRecognizer& gesture, const Touches& touches) {
     if (const Ref<State_MC_Move> walk = Get<State_MC_Move>()) walk->ProcessTapGesture(gesture, touches);
     if (const Ref<State_MC_Shoot> shoot = Get<State_MC_Shoot>()) shoot->ProcessTapGesture(gesture, touches);
     OnTapDetected(gesture, touches);

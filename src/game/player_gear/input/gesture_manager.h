@@ -21,13 +21,10 @@ public:
 
 private:
     void OnStart() override;
-    void OnFrame() override;
-    /// A tap is reported late, when the camera has moved on: this puts it back on the spot that was touched.
-    Touches Reaimed(Touches touches) const;
 
     void Scale_Updated();
     void DoubleTapGestureCallback(const GestureRecognizer& gesture, const Touches& touches);
-    void TapGestureCallback(const GestureRecognizer& gesture, const Touches& reported);
+    void TapGestureCallback(const GestureRecognizer& gesture, const Touches& touches);
     void LongPressGestureCallback(const GestureRecognizer& gesture, const Touches& touches);
     void ImageGestureUpdated();
 
@@ -36,10 +33,6 @@ private:
     TapRecognizer tapGesture;
     LongPressRecognizer longPressGesture;
     ShapeRecognizer imageGesture;
-
-    /// Where the latest finger landed, on the screen and in the world.
-    Vec2 pressedPoint{0, 0};
-    std::optional<Vec3> pressedSpot;
 };
 
 }  // namespace Tavrisk

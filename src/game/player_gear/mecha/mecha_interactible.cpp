@@ -64,7 +64,7 @@ void Mecha_Interactible::OnFrame() {
     const int life = mechaHealth->currentHealth;
     if (pilot && mechaHUD && mechaHUD->curLife != life) mechaHUD->SetText(static_cast<float>(life));
     const Ref<Object> player = autoOnboardPlayer ? GameManager::LocalPlayerObject() : nullptr;
-    if (player && IsFree()) OnPlayerEnter(*player);
+    if (player && !pilot) OnPlayerEnter(*player);
     if (smokeFX) UpdateSmoke();
 }
 
@@ -98,7 +98,7 @@ bool Mecha_Interactible::SentByOwnerOfMecha() const { return HasView() ? Sender(
 Ref<Object> Mecha_Interactible::OnClicked() { return mechaHealth->IsAlive() ? AwaitArrivalAt(Self()) : nullptr; }
 
 void Mecha_Interactible::UpdateClicker(Object& clicker) {
-    if (IsFree() && Distance(clicker.Position(), Position()) <= minDistanceBeforeEntry) OnPlayerEnter(clicker);
+    if (!pilot && Distance(clicker.Position(), Position()) <= minDistanceBeforeEntry) OnPlayerEnter(clicker);
 }
 
 void Mecha_Interactible::OnIndicatorClicked() {
@@ -114,7 +114,7 @@ void Mecha_Interactible::OnLocationReached() {
 
 void Mecha_Interactible::OnPlayerEnter(Object& playerObj) {
     const Ref<NetView> view = playerObj.Get<NetView>();
-    if (!view || !mechaHealth->IsAlive()) return;
+    if (!view) return;
     const std::shared_ptr<CharColor>& chosen = CustomizationManager::Statics().curColor;
     SendToAll<&Mecha_Interactible::OnboardPlayer>(view->Id(),
                                                   Utils::GetArrayFromColor(chosen ? chosen->color : kWhite));
@@ -124,7 +124,8 @@ void Mecha_Interactible::OnPlayerEnter(Object& playerObj) {
 
 void Mecha_Interactible::OnboardPlayer(int viewId, const std::vector<float>& color) {
     const Ref<Health> fighter = GameManager::FindHealth(viewId);
-    // Only a fighter's own player may seat it.
+    // Only a fighter's own player may seat it. A wreck seats nobody: its pilot would go down with it when it is
+    // removed.
     if (!IsFree() || !fighter || !fighter->Get<State_MC_Pilot>() || !SentByOwnerOf(*fighter)) return;
     Seat(*fighter);
     if (const Ref<NavAgent> agent = Get<NavAgent>(); agent && IsMine()) {

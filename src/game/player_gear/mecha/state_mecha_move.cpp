@@ -134,8 +134,8 @@ void State_Mecha_Move::ProcessTapGesture(const GestureRecognizer& gesture, const
 }
 
 void State_Mecha_Move::SetStateAndTarget(Vec3 targetLocation) {
-    // A tap may arrive after the mecha has blown up or been left. Only its pilot's player steers it.
-    if (!IsMasterClient() || !mecha->SentByPilot() || !IsAllowed()) return;
+    // Only its pilot's player steers it.
+    if (!IsMasterClient() || !mecha->SentByPilot()) return;
     ResetTurret();
     if (!IsCurrent()) Set();
     HeadFor(targetLocation);
