@@ -106,13 +106,20 @@ TEST_F(BattleTest, OnlyALivingFighterOrALivingBearerOfTheMatchingTagStartsTheBat
     }
 }
 
-TEST_F(BattleTest, AnAmbushThatEndsDoesNotEndTheBattleTheFighterRanInto) {
-    Start(R"({"extends": "ambush", "with": {"waves": [{"target": 1, "delay": 0}]}})");
-    const Ref<BattleManager> next = Start(R"({"extends": "battle", "with": {"waves": [{"target": 1, "delay": 9}]}})");
-    Step(2);
-    RemoveFoes();
-    EXPECT_TRUE(BattleManager::Statics().battleInProgress);
-    EXPECT_EQ(BattleManager::Statics().currentBattleManager, next);
+TEST_F(BattleTest, AnyBattleThatEndsClearsTheRunningBattleUnlessItKeepsTheState) {
+    for (const bool keep : {false, true}) {
+        SCOPED_TRACE(keep);
+        BattleManager::Statics() = {};
+        Start(fmt::format(R"({{"extends": "ambush", "BattleManager": {{"keepBattleState": {}}},
+                              "with": {{"waves": [{{"target": 1, "delay": 0}}]}}}})",
+                          keep));
+        Start(R"({"extends": "battle", "with": {"waves": [{"target": 1, "delay": 9}]}})");
+        Step(2);
+        RemoveFoes();
+        Step(2);
+        EXPECT_EQ(BattleManager::Statics().battleInProgress, keep);
+        EXPECT_FALSE(BattleManager::Statics().currentBattleManager);
+    }
 }
 
 TEST_F(BattleTest, SurvivalWavesGrowToTheirCapAndDrawFromAMovingWindow) {

@@ -112,9 +112,8 @@ void BattleManager::KillAll() {
 
 void BattleManager::EndBattle() {
     if (std::exchange(finished, true)) return;
-    // A fighter can run from a battle without walls into the next one, which is then the one in progress.
-    if (!Statics().currentBattleManager || Statics().currentBattleManager == this)
-        Statics() = {.battleInProgress = keepBattleState && Statics().battleInProgress};
+    if (!keepBattleState) Statics().battleInProgress = false;
+    Statics().currentBattleManager = nullptr;
     EndSong();
     LowerWalls();
     onCompleted();
