@@ -62,8 +62,7 @@ void BattleManager::DisableTrigger() {
 }
 
 void BattleManager::StartBattle() {
-    // A second start would set the first wave running beside a later one.
-    if (finished || CurrentWave()) return;
+    if (finished) return;
     onStart();
     musicManagerAudio = FindWithTag<AudioSource>("MusicManager");
     if (const Ref<AudioSource> song = Song()) {
