@@ -1,4 +1,6 @@
 #include "../core/level_fixture.h"
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/controls.h"
 #include "game/core/achievement_ids.h"
 #include "game/core/data_manager.h"
@@ -68,7 +70,7 @@ TEST_F(HudControlsTest, HitsClimbTheRanksUntilAPauseEndsTheRun) {
     EXPECT_EQ(ComboManager::Statics().hitCount, 0);
 }
 
-TEST_F(HudControlsTest, AMarkerFollowsItsObjectTakesTapsAndLeavesWithIt) {
+TEST_F(HudControlsTest, AMarkerFollowsItsObjectTakesTapsAndStaysUntilDestroyed) {
     const Ref<Indicator> marker =
         Spawn(R"({"Indicator": {"indicatorTemplate": "indicator", "heightFactor": 1}})", {0, -1, 0})->Get<Indicator>();
     int taps = 0;
@@ -85,10 +87,26 @@ TEST_F(HudControlsTest, AMarkerFollowsItsObjectTakesTapsAndLeavesWithIt) {
     Tap(*marker->indicatorObj);
     EXPECT_EQ(taps, 1);
 
+    // The widget belongs to the HUD: neither switching its object off nor destroying it takes the widget along.
     const Ref<Object> widget = marker->indicatorObj;
+    marker->Self().SetActive(false);
+    Step(2);
+    EXPECT_TRUE(widget);
     marker->Self().Destroy();
     Step(2);
-    EXPECT_FALSE(widget);
+    EXPECT_TRUE(widget);
+}
+
+TEST_F(HudControlsTest, AnObjectBehindTheCameraHasItsMarkerAtTheMirroredPoint) {
+    const Ref<Camera> camera = Camera::Main();
+    const Vec3 behind = camera->Eye() - camera->Rotation() * kForward * 5.0f;
+    const Ref<Indicator> marker =
+        Spawn(R"({"Indicator": {"indicatorTemplate": "indicator", "heightFactor": 0}})", behind)->Get<Indicator>();
+    Step();
+    const Rect& rect = *marker->indicatorObj->Get<Rect>();
+    EXPECT_NEAR(rect.anchor.min.x, 0.5f, 0.01f);
+    EXPECT_NEAR(rect.anchor.min.y, 0.5f, 0.01f);
+    EXPECT_EQ(rect.anchor.min, rect.anchor.max);
 }
 
 TEST_F(HudControlsTest, ACountdownMarkerShowsOnlyWhileItRuns) {
@@ -108,6 +126,12 @@ TEST_F(HudControlsTest, ACountdownMarkerShowsOnlyWhileItRuns) {
     Step();
     EXPECT_EQ(timer->indicatorObj->GetBelow<Image>()->fillAmount, 0);
     EXPECT_FALSE(timer->indicatorObj->IsActive());
+
+    // After the countdown a fresh widget is left as it is made.
+    timer->Destroy();
+    timer->Show();
+    Step(3);
+    EXPECT_TRUE(timer->indicatorObj->IsActive());
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "engine/navigation/nav_agent.h"
 #include "game/core/game_manager.h"
 #include "game/core/health.h"
 #include "game/core/state_machine.h"
@@ -5,7 +6,10 @@
 #include "game/levels/battles/battle_manager.h"
 #include "game/levels/dialogs/dialog_ai.h"
 #include "game/levels/dialogs/text_dialog.h"
+#include "game/levels/finds/finds.h"
 #include "game/levels/level_manager.h"
+#include "game/levels/pickups/score_manager.h"
+#include "game/player/movement/state_mc_move.h"
 #include "support/game_test.h"
 
 namespace Tavrisk {
@@ -23,7 +27,11 @@ protected:
             "First": {"DialogAI": {"dialogHandler": {"dialogs": [{"text": "One"}],
                                                      "onCompleted": [["Second", "DialogAI.PlayDialog"]]},
                                    "resetPlayerStateOnFinish": false}},
-            "Second": {"DialogAI": {"dialogHandler": {"dialogs": [{"text": ""}]}, "defaultTimeBeforeComplete": 2}}}}})");
+            "Second": {"DialogAI": {"dialogHandler": {"dialogs": [{"text": ""}]}, "defaultTimeBeforeComplete": 2}},
+            "Talker": {"position": [-8, 0, 0], "DialogAI": {"startObj": "Spot", "minDistance": 4,
+                                                              "dialogHandler": {"dialogs": [{"text": "Hi"}]}},
+                       "children": {"Spot": {"position": [2, 0, 0]}}},
+            "Poster": {"extends": "poster", "position": [8, 0, 0]}}}})");
         Boot("LevelGreen");
         Wait(0.2f);
         ally = FindObject("Ally")->Get<Health>();
@@ -73,6 +81,41 @@ TEST_F(FolkTest, ADelayOfZeroOrLessFinishesOnTheFrameAfterTheClose) {
         EXPECT_EQ(finished, 1) << delay;
         finished = 0;
     }
+}
+
+TEST_F(FolkTest, ATappedTalkerSpeaksOnTheWayOnceTheFighterIsNearEnough) {
+    const Ref<Object> talker = FindObject("Talker");
+    const Ref<Health> fighter = GameManager::LocalPlayerHealth();
+    // Standing on its spot already, the walk arrives at once and the talker hears nothing of it.
+    fighter->Get<NavAgent>()->Warp(talker->Find("Spot")->Position());
+    Step(2);
+    fighter->Get<State_MC_Move>()->ForceClick(talker);
+    Wait(1);
+    EXPECT_FALSE(TextDialog::Find()->started);
+
+    fighter->Get<NavAgent>()->Warp(kZero);
+    Step(2);
+    fighter->Get<State_MC_Move>()->ForceClick(talker);
+    ASSERT_TRUE(WaitUntil([] { return TextDialog::Find()->started; }, 4));
+    EXPECT_LE(Distance(fighter->Position(), talker->Position()), 4.1f);
+    EXPECT_GT(Distance(fighter->Position(), talker->Find("Spot")->Position()), 0.5f) << "it speaks before the arrival";
+    EXPECT_TRUE(IsFighterHeld());
+}
+
+// Until its reward comes the poster can be found again, but its reward leaves with it.
+TEST_F(FolkTest, APosterFoundTwiceBeforeItsRewardPaysOnce) {
+    const Ref<Object> sheet = FindObject("Poster/Sheet");
+    State_MC_Move& walk = *GameManager::LocalPlayer<State_MC_Move>();
+    const int bonus = sheet->Get<Poster>()->scoreBonus;
+    ScoreManager::Statics().score = 0;
+    for (int tap = 0; tap < 2; ++tap) {
+        walk.ForceClick(sheet);
+        ASSERT_TRUE(WaitUntil([&] { return !walk.IsCurrent(); }, 4)) << tap;
+        Wait(0.5f);
+    }
+    Wait(4);
+    EXPECT_FALSE(sheet);
+    EXPECT_EQ(ScoreManager::Statics().score, 2 * bonus);
 }
 
 TEST_F(FolkTest, TheBoxCountsTheLinesOfWhatItShows) {

@@ -66,6 +66,30 @@ TEST_F(BattleTest, WavesPlayInOrderForEachPassAndTheMusicComesBack) {
     EXPECT_FALSE(battle->Get<AudioSource>()->IsPlaying());
 }
 
+TEST_F(BattleTest, AStartDuringTheBattleBeginsAgainFromTheFirstWaveAndNoneAfterTheEnd) {
+    const Ref<BattleManager> battle =
+        Start(R"({"extends": "battle", "with": {"waves": [{"target": 1}, {"target": 2}]}})");
+    int starts = 0;
+    battle->onStart.Add(nullptr, [&] { ++starts; });
+    Wait(2);
+    RemoveFoes();
+    Step(2);
+    ASSERT_EQ(battle->spawnerIndex, 1);
+    battle->StartBattle();
+    EXPECT_EQ(starts, 1);
+    EXPECT_EQ(battle->spawnerIndex, 0);
+
+    for (int wave = 0; wave < 3 && !battle->finished; ++wave) {
+        Wait(2);
+        RemoveFoes();
+        Step(2);
+    }
+    ASSERT_TRUE(battle->finished);
+    battle->StartBattle();
+    EXPECT_EQ(starts, 1);
+    EXPECT_FALSE(BattleManager::Statics().battleInProgress);
+}
+
 TEST_F(BattleTest, AThirdOfTheComboBonusIsPaidUpToACap) {
     for (const auto& [earned, paid] : {std::pair{700, 200}, {30, 10}, {2, 0}}) {
         ScoreManager::Statics().score = 0;
@@ -106,13 +130,20 @@ TEST_F(BattleTest, OnlyALivingFighterOrALivingBearerOfTheMatchingTagStartsTheBat
     }
 }
 
-TEST_F(BattleTest, AnAmbushThatEndsDoesNotEndTheBattleTheFighterRanInto) {
-    Start(R"({"extends": "ambush", "with": {"waves": [{"target": 1, "delay": 0}]}})");
-    const Ref<BattleManager> next = Start(R"({"extends": "battle", "with": {"waves": [{"target": 1, "delay": 9}]}})");
-    Step(2);
-    RemoveFoes();
-    EXPECT_TRUE(BattleManager::Statics().battleInProgress);
-    EXPECT_EQ(BattleManager::Statics().currentBattleManager, next);
+TEST_F(BattleTest, AnyBattleThatEndsClearsTheRunningBattleUnlessItKeepsTheState) {
+    for (const bool keep : {false, true}) {
+        SCOPED_TRACE(keep);
+        BattleManager::Statics() = {};
+        Start(fmt::format(R"({{"extends": "ambush", "BattleManager": {{"keepBattleState": {}}},
+                              "with": {{"waves": [{{"target": 1, "delay": 0}}]}}}})",
+                          keep));
+        Start(R"({"extends": "battle", "with": {"waves": [{"target": 1, "delay": 9}]}})");
+        Step(2);
+        RemoveFoes();
+        Step(2);
+        EXPECT_EQ(BattleManager::Statics().battleInProgress, keep);
+        EXPECT_FALSE(BattleManager::Statics().currentBattleManager);
+    }
 }
 
 TEST_F(BattleTest, SurvivalWavesGrowToTheirCapAndDrawFromAMovingWindow) {

@@ -106,6 +106,27 @@ TEST_F(LinkTest, AFighterFacingABeamIsWalkedOverItOnceTheBattleIsOver) {
     EXPECT_NEAR(player->Position().z, beam->Get<NavLink>()->EndPoint().z, 0.3f);
 }
 
+TEST_F(LinkTest, OnTheJoystickEveryCrossingTakesAFighterWhoFacesOverItNearEitherEnd) {
+    OpenYard();
+    const auto crosses = [&](const char* kind, Vec3 from, Vec3 facing) {
+        const Ref<Object> link = Spawn(kind, Vec3(0, 0, 0.5f));
+        The<NavAgent>().Warp(link->Position() + from);
+        player->Self().SetForward(facing);
+        Wait(2.5f);
+        const Vec3 end = link->Get<NavLink>()->EndPoint();
+        const bool over = glm::distance(Flat(player->Position()), Flat(end)) < 0.5f;
+        link->Destroy();
+        The<NavAgent>().Warp(kZero);
+        Step(2);
+        return over;
+    };
+    for (const char* kind : {"link_walk", "link_gap", "link_leap"}) {
+        EXPECT_TRUE(crosses(kind, Vec3(0.5f, 0, -0.3f), kForward)) << kind;
+        EXPECT_FALSE(crosses(kind, Vec3(0.5f, 0, -0.3f), -kForward)) << kind << " seen from behind";
+        EXPECT_FALSE(crosses(kind, Vec3(1.5f, 0, 0), kForward)) << kind << " a step to the side";
+    }
+}
+
 class ElevatorTest : public MechanismFixture {
 protected:
     void EnterShaft() {
@@ -149,13 +170,38 @@ TEST_F(ElevatorTest, AFallenRiderStaysDown) {
     EXPECT_EQ(CurrentState(), "State_MC_Death");
 }
 
-TEST_F(ElevatorTest, NeitherALeavingEnemyNorASecondCallLosesTheRider) {
+TEST_F(ElevatorTest, WhoeverStepsOffLeavesThePlatformWithoutARider) {
     EnterShaft();
     const Ref<Health> enemy = Post(lift->Position() + kForward);
     Step(3);
     The<NavAgent>().Warp(lift->Position() - kForward * 0.5f);
     Step(3);
     enemy->Get<NavAgent>()->Warp(kZero);
+    Step(3);
+    EXPECT_FALSE(lift->player);
+    lift->TurnOn();
+    Wait(0.5f);
+    EXPECT_NE(CurrentState(), "State_MC_Blocked");
+    EXPECT_TRUE(lift->blockerBottom->IsActive() && lift->blockerTop->IsActive());
+}
+
+TEST_F(ElevatorTest, ATaggedRiderWithoutAnAgentIsCarriedToo) {
+    EnterShaft();
+    const Ref<Object> crate = Spawn("crate", lift->Position() + Vec3(0, 0.2f, 0));
+    Step(3);
+    ASSERT_EQ(lift->player, crate);
+    lift->TurnOn();
+    Wait(0.5f);
+    EXPECT_EQ(crate->Parent(), Ref<Object>(lift->Self()));
+    ASSERT_TRUE(RideEnds());
+    EXPECT_NEAR(crate->Position().y, 4.2f, 0.1f);
+    EXPECT_FALSE(crate->Parent());
+}
+
+// A mend: a second call during the ride would take the platform for the rider's parent and keep it there.
+TEST_F(ElevatorTest, ASecondCallDuringARideLeavesTheRiderItsParent) {
+    EnterShaft();
+    The<NavAgent>().Warp(lift->Position());
     Step(3);
     lift->TurnOn();
     Wait(0.5f);

@@ -21,8 +21,10 @@ class Signpost : public ClickableElement {
 public:
     Ref<Object> OnClicked() override { return AwaitArrivalAt(Self()); }
     void OnLocationReached() override { ++arrivals; }
+    void UpdateClicker(Object& /*clicker*/) override { ++updates; }
 
     int arrivals = 0;
+    int updates = 0;
 };
 const Register<Signpost> types;
 
@@ -47,6 +49,27 @@ TEST_F(MovementTest, AnElementTappedDuringAWalkStillHearsOfTheArrival) {
     ASSERT_TRUE(ComesToRest());
     EXPECT_EQ(sign->arrivals, 1);
     EXPECT_LT(Distance(player->Position(), sign->Position()), 0.4f);
+}
+
+TEST_F(MovementTest, AnInterruptedWalkKeepsItsElementUntilTheNextArrival) {
+    OpenYard(2);
+    const Ref<Signpost> sign = PlaceSignpost();
+    State_MC_Move& walk = The<State_MC_Move>();
+    walk.ForceClick(sign->Self());
+    Step(3);
+    player->TakeDamage({.amount = 1, .type = DamageType::SWORD});
+    Step();
+    ASSERT_NE(CurrentState(), "State_MC_Move");
+    EXPECT_EQ(walk.clickableElement, sign);
+
+    ASSERT_TRUE(ComesToRest());
+    const int before = sign->updates;
+    walk.GoTo(Vec3{-3, 0, 0});
+    Step(5);
+    EXPECT_GT(sign->updates, before) << "a later walk still tells the element";
+    ASSERT_TRUE(ComesToRest());
+    EXPECT_EQ(sign->arrivals, 0);
+    EXPECT_FALSE(walk.clickableElement);
 }
 
 TEST_F(MovementTest, ATapOnTheRunIsReadThroughTheCameraAsItStandsWhenTheTapIsRecognised) {
@@ -129,7 +152,8 @@ TEST_F(MovementTest, ADashAtTheFightersOwnFeetGoesForwardAndALedgeHoldsIt) {
 }
 
 TEST_F(MovementTest, EachKindOfLinkHasItsOwnClipAndNoneIsCrossedInABattle) {
-    OpenYard();
+    // By taps, so that the path alone leads over the links: on the joystick a link takes the fighter over by itself.
+    OpenYard(2);
     const Ref<Object> room = Spawn("climb", {0, 0, 15});
     GameManager::SetBattleInProgress(true);
     The<State_MC_Move>().GoTo(room->Find("Exit"));

@@ -44,7 +44,9 @@ void FightOn(Pilot& pilot) {
     Fight fight(pilot);
     const float start = Clock::Time();
     for (; !foes.empty(); foes = Fight::Foes()) {
-        if (Clock::Time() - start > kLongestFight) pilot.Stuck("cannot beat " + foes.front()->Self().Name());
+        if (Clock::Time() - start > kLongestFight)
+            pilot.Stuck(
+                fmt::format("cannot beat {} at {}", foes.front()->Self().Name(), ToJson(foes.front()->Position())));
         const auto isAnswered = [&](const Ref<Health>& foe) {
             return std::ranges::any_of(Tactics(), [&](auto tactic) { return tactic(fight, *foe); });
         };

@@ -62,8 +62,7 @@ void BattleManager::DisableTrigger() {
 }
 
 void BattleManager::StartBattle() {
-    // A second start would set the first wave running beside a later one.
-    if (finished || CurrentWave()) return;
+    if (finished) return;
     onStart();
     musicManagerAudio = FindWithTag<AudioSource>("MusicManager");
     if (const Ref<AudioSource> song = Song()) {
@@ -112,9 +111,8 @@ void BattleManager::KillAll() {
 
 void BattleManager::EndBattle() {
     if (std::exchange(finished, true)) return;
-    // A fighter can run from a battle without walls into the next one, which is then the one in progress.
-    if (!Statics().currentBattleManager || Statics().currentBattleManager == this)
-        Statics() = {.battleInProgress = keepBattleState && Statics().battleInProgress};
+    if (!keepBattleState) Statics().battleInProgress = false;
+    Statics().currentBattleManager = nullptr;
     EndSong();
     LowerWalls();
     onCompleted();

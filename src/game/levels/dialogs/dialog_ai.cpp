@@ -23,16 +23,11 @@ void DialogAI::OnStart() {
 Ref<Object> DialogAI::OnClicked() {
     if (playOnce && completed) return nullptr;
     playedThisWalk = false;
-    return AwaitArrivalAt(startObj);
+    return startObj;
 }
 
 void DialogAI::UpdateClicker(Object& clicker) {
     if (Distance(Position(), clicker.Position()) <= minDistance) PlayForVisitor();
-}
-
-// A fighter that already stands at `startObj` arrives without a single frame of walking.
-void DialogAI::OnLocationReached() {
-    if (AcceptArrival(Position(), minDistance)) PlayForVisitor();
 }
 
 void DialogAI::PlayForVisitor() {

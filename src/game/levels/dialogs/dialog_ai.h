@@ -32,8 +32,8 @@ public:
     void SetComplete() { completed = true; }
 
     Ref<Object> OnClicked() override;
+    /// The dialog starts on the way, once the fighter is within `minDistance`; the arrival itself starts nothing.
     void UpdateClicker(Object& clicker) override;
-    void OnLocationReached() override;
 
     static void Describe(Type<DialogAI>& type);
 

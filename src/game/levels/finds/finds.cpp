@@ -34,14 +34,12 @@ void Poster::OnStart() {
     RemoveMarker();
 }
 
-Ref<Object> Poster::OnClicked() { return found ? nullptr : AwaitArrivalAt(goToLocation); }
+Ref<Object> Poster::OnClicked() { return AwaitArrivalAt(goToLocation); }
 
-void Poster::OnIndicatorClicked() {
-    if (!found) SendFighterTo(goToLocation);
-}
+void Poster::OnIndicatorClicked() { SendFighterTo(goToLocation); }
 
 void Poster::OnLocationReached() {
-    if (found || !goToLocation || FighterDistanceTo(goToLocation->Position()) >= kPosterReach) return;
+    if (!goToLocation || FighterDistanceTo(goToLocation->Position()) >= kPosterReach) return;
     found = true;
     DataManager::SetPosterFound(id, true);
     if (const Ref<HUDManager> hud = HUDManager::Find()) hud->DisplayPosterFound();

@@ -1,5 +1,7 @@
 #include "game/levels/interaction/indicator.h"
 
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/graphics.h"
 #include "game/core/hud_manager.h"
 #include "game/core/utils.h"
@@ -28,8 +30,10 @@ void Indicator::Describe(Type<Indicator>& type) {
 void Indicator::DisplayIndicator() {
     if (!show) return;
     if (!indicatorObj) CreateWidget();
-    if (const Ref<Rect> rect = indicatorObj ? indicatorObj->Get<Rect>() : nullptr)
-        rect->AnchorToWorld(Position() + heightFactor * kUp);
+    const Ref<Rect> rect = indicatorObj ? indicatorObj->Get<Rect>() : nullptr;
+    const Ref<Camera> camera = Camera::Main();
+    // Taken as the camera gives it: a point behind the camera lands mirrored, as it always has.
+    if (rect && camera) rect->SetAnchor(Vec2(camera->WorldToViewport(Position() + heightFactor * kUp)));
 }
 
 void Indicator::CreateWidget() {
@@ -42,10 +46,6 @@ void Indicator::CreateWidget() {
 
 void Indicator::Destroy() {
     show = false;
-    RemoveWidget();
-}
-
-void Indicator::RemoveWidget() {
     if (indicatorObj) indicatorObj->Destroy();
     indicatorObj = nullptr;
 }
@@ -70,18 +70,17 @@ void IndicatorTimer::StartTimer(float seconds) {
     Utils::SetActive(indicatorObj, true);
 }
 
-void IndicatorTimer::EndTimer() {
-    currentTime = maxTimer;
-    Utils::SetActive(indicatorObj, false);
-}
+void IndicatorTimer::EndTimer() { Utils::SetActive(indicatorObj, false); }
 
 void IndicatorTimer::OnLateFrame() {
     DisplayIndicator();
-    if (currentTime < maxTimer) currentTime += Clock::Delta();
+    // Once the countdown is over the marker is only kept in place, until the next one starts.
+    if (currentTime > maxTimer) return;
+    currentTime += Clock::Delta();
     if (!indicatorObj) return;
     const float done = Progress(currentTime, maxTimer);
     if (const Ref<Image> ring = indicatorObj->GetBelow<Image>()) ring->fillAmount = inverted ? 1 - done : done;
-    if (currentTime >= maxTimer) indicatorObj->SetActive(false);
+    if (maxTimer <= currentTime) indicatorObj->SetActive(false);
 }
 
 }  // namespace Tavrisk

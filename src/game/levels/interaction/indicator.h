@@ -34,7 +34,7 @@ public:
     /// While `show` is set, makes the widget if need be and puts it in its place.
     void DisplayIndicator();
     void Show() { show = true; }
-    /// Destroys the widget, not the component, and clears `show`.
+    /// Destroys the widget, not the component, and clears `show`. The widget lives on the HUD, so only this removes it.
     void Destroy();
     /// The widget's tappable part, or absent.
     Ref<ClickableUI> Widget() const;
@@ -44,12 +44,9 @@ public:
 protected:
     void OnStart() override { DisplayIndicator(); }
     void OnLateFrame() override { DisplayIndicator(); }
-    /// A widget left behind would hang on the screen.
-    void OnDisable() override { RemoveWidget(); }
 
 private:
     void CreateWidget();
-    void RemoveWidget();
     void OnClicked();
 };
 

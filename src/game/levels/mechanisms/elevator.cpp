@@ -30,17 +30,23 @@ void Elevator::OnStart() {
     ShowButtons();
 }
 
+namespace {
+
+bool CanRide(const Object& visitor) { return visitor.HasTag(Utils::TAG_PLAYER) || visitor.HasTag(Utils::TAG_FOE); }
+
+}  // namespace
+
 void Elevator::OnTriggerEnter(Collider& other) {
-    Object& visitor = other.Self();
-    if (!isOn && (visitor.HasTag(Utils::TAG_PLAYER) || visitor.HasTag(Utils::TAG_FOE)) && visitor.Get<NavAgent>())
-        player = visitor;
+    if (!isOn && CanRide(other.Self())) player = other.Self();
 }
 
+// Whoever steps off, the platform counts itself empty.
 void Elevator::OnTriggerExit(Collider& other) {
-    if (!isOn && player == &other.Self()) player = nullptr;
+    if (!isOn && CanRide(other.Self())) player = nullptr;
 }
 
 void Elevator::TurnOn() {
+    // A second call during a ride would take the platform for the rider's own parent and keep it there.
     if (isOn || (!player && onlyMoveWithPlayerOn)) return;
     PlayOwnSound(Self());
     isOn = true;

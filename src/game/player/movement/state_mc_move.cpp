@@ -96,7 +96,7 @@ void State_MC_Move::OnEnter() {
 
 void State_MC_Move::OnExit() {
     forcedMove = false;
-    clickableElement = nullptr;
+    // The clicker stays until the next tap or arrival: a joystick walk begun later forgets it.
     ResetArrival();
     if (stateClimb) stateClimb->onClimbEnd.RemoveAll(this);
     SendToAll<&State_MC_Move::RpcPlayRun>(false);
@@ -131,6 +131,7 @@ void State_MC_Move::StepToDestination() {
     const bool abandoned = clickableElement && !WalksByTaps() && IsJoystickHeld();
     // The rest of a path is short near a link's end, but the crossing has to finish first.
     const bool arrived = HasArrived() && !IsClimbing();
+    if (abandoned) clickableElement = nullptr;
     if (abandoned || (arrived && !arrivalPending && MoveToEnded.IsEmpty())) {
         stateMachine->Pop();
     } else if (arrived) {
@@ -163,7 +164,6 @@ std::optional<Vec3> State_MC_Move::Click(const Object& target, Vec3 point, bool 
     if (!clickableElement || !(evenIfDisabled || clickableElement->IsEnabled())) return point;
     const Ref<Object> spot = clickableElement->OnClicked();
     if (spot) return spot->Position();
-    if (!IsCurrent()) clickableElement = nullptr;
     return std::nullopt;
 }
 
