@@ -21,8 +21,9 @@ int RollPercent() { return Random().Range(0, 100); }
 
 std::string ItemTitle(ItemKind kind, std::string_view entry, const Purchasable& item) {
     if (kind == ItemKind::TieColor) return Localize(kTable, entry);
-    std::string name = item.DisplayName();
-    std::ranges::replace(name, '\n', ' ');
+    std::string name = Localize(item.name);
+    // Only the looks write a name's line breaks as blanks; the other kinds show the name as it is.
+    if (kind == ItemKind::Color || kind == ItemKind::Cloth) std::ranges::replace(name, ';', ' ');
     return Localize(kTable, entry) + ": " + name;
 }
 

@@ -59,6 +59,21 @@ TEST_F(RewardBoxTest, EachRollGrantsItsKindWithItsRarity) {
     EXPECT_EQ(Saved().swordId, "default");
 }
 
+TEST_F(RewardBoxTest, OnlyTheLooksTitleALineBreakAsABlank) {
+    Define("text", R"({"Items.Color_honey": {"en": "Wild;Honey", "fr": "Miel;Sauvage"},
+                       "Items.Cloth_sailor": {"en": "Old;Salt", "fr": "Vieux;Loup"},
+                       "Items.Mask_bandit": {"en": "Bandit;Band", "fr": "Bandeau;Bandit"}})");
+    const struct {
+        int roll;
+        const char *entry, *name;
+    } rows[] = {{15, "Color", "Wild Honey"}, {49, "Cloth", "Old Salt"}, {70, "Mask", "Bandit;Band"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.roll);
+        Draw(row.roll);
+        EXPECT_EQ(TextOf("RewardName"), Localize("RewardBox", row.entry) + ": " + row.name);
+    }
+}
+
 TEST_F(RewardBoxTest, AWonUpgradeCountsAtOnce) {
     Draw(50);
     EXPECT_EQ(Saved().healthUpgradeCount, 1);
