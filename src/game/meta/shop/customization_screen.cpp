@@ -98,7 +98,6 @@ void CustomizationScreen::OnFrame() {
 
 void CustomizationScreen::OnStateEnter(int stateId) {
     const CUSTOMIZATION_STATE left = std::exchange(currentState, static_cast<CUSTOMIZATION_STATE>(stateId));
-    purchaseMaker->WithdrawOffer();
     Utils::SetActive(purchaseMaker->weaponPerkObj, false);
     ShowSkillIcons(false);
     Utils::SetActive(chestGoal, false);
@@ -248,7 +247,7 @@ void CustomizationScreen::ShowComboReplaceScreen() {
     for (int slot = 0; slot < kComboSlots; ++slot) {
         const auto combo = Worn().currentCharacter->GetCombo(selected[slot]);
         pictures.at(slot)->sprite = combo ? combo->image : Sprite();
-        captions.at(slot)->SetText(fmt::format("Combo {}\n{}", slot + 1, combo ? combo->DisplayName() : ""));
+        captions.at(slot)->SetText(fmt::format("Combo {}\n{}", slot + 1, combo ? Localize(combo->name) : ""));
     }
 }
 
@@ -312,7 +311,7 @@ void CustomizationScreen::BuyItem(ItemKind kind, std::string_view event, const s
     }
     Show(item);
     // A look that was built while it was still locked has not been kept for the levels.
-    if (IsBodyLayer(kind) && manager->textureChooser) manager->textureChooser->Build();
+    if (IsBodyLayer(kind) && manager->textureChooser) Worn().curTexture = manager->textureChooser->texture.Made();
     PerEngine<Analytics>().Send(event, {{parameter, item->id}});
 }
 
