@@ -66,7 +66,6 @@ void PurchaseMaker::UpdateButtonState() {
 }
 
 void PurchaseMaker::ShowConfirmationDialog() {
-    if (!IsForSale()) return;
     const bool offered = purchasable->showPrice && CanAfford();
     PlayBeside(*this, offered ? buyClickAudio : buyDisabledClickAudio);
     if (!purchasable->showPrice) Utils::SetActive(unlockPreviousWindow, true);
@@ -79,7 +78,7 @@ void PurchaseMaker::Buy() {
     // One question buys one item, however many fingers and keys answer it.
     if (!confirmationWindow->IsActiveSelf()) return;
     WithdrawOffer();
-    if (OnPurchaseDone.IsEmpty() || !CanAfford()) return;
+    if (OnPurchaseDone.IsEmpty()) return;
     PlayBeside(*this, buyConfirmationAudio);
     OnPurchaseDone(ItemPtr(purchasable));
     if (flashScreenAnimator) flashScreenAnimator->Replay("flash");
