@@ -122,7 +122,8 @@ void RewardManager::UnlockUpgrade(std::string_view trackId, std::string_view tit
     rewardTile->SetText(Localize(kTable, titleEntry));
     rewardTile->color = colorRare;
     cameraTargetTransform = cameraTransform_Upgrade;
-    Grant(rewardButtonOk, [track] { track->Raise(); });
+    // Only the save grows; the level follows when a screen next puts the saved character on.
+    Grant(rewardButtonOk, [track] { ++(DataManager::CurrentCharacter().*track->count); });
 }
 
 void RewardManager::Preview(ItemKind kind) {

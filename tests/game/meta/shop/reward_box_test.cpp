@@ -74,9 +74,11 @@ TEST_F(RewardBoxTest, OnlyTheLooksTitleALineBreakAsABlank) {
     }
 }
 
-TEST_F(RewardBoxTest, AWonUpgradeCountsAtOnce) {
+TEST_F(RewardBoxTest, AWonUpgradeIsSavedAndCountsOnceTheCharacterIsPutOnAgain) {
     Draw(50);
     EXPECT_EQ(Saved().healthUpgradeCount, 1);
+    EXPECT_EQ(CustomizationManager::CurHealthLevel(), 3);
+    Open("Character");
     EXPECT_EQ(CustomizationManager::CurHealthLevel(), 4);
 }
 
