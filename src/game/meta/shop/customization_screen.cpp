@@ -235,7 +235,7 @@ bool CustomizationScreen::IsSelectableComboOnShow() const {
 }
 
 void CustomizationScreen::ShowComboReplaceScreen() {
-    if (!IsSelectableComboOnShow()) return;
+    if (!Worn().curCombo) return;
     IdList& selected = SelectedCombos();
     if (std::ssize(selected) < kComboSlots) {
         selected.push_back(Worn().curCombo->id);
@@ -253,7 +253,7 @@ void CustomizationScreen::ShowComboReplaceScreen() {
 
 void CustomizationScreen::ReplaceCombo(int index) {
     comboReplaceScreen->SetActive(false);
-    if (!IsSelectableComboOnShow() || index < 0 || index >= std::ssize(SelectedCombos())) return;
+    if (!Worn().curCombo || index < 0 || index >= std::ssize(SelectedCombos())) return;
     SelectedCombos()[index] = Worn().curCombo->id;
     CommitComboSelection();
 }
@@ -270,8 +270,6 @@ void CustomizationScreen::SetCurrentComboByIndex(int index) {
     std::shared_ptr<CharCombo>& shown = Worn().curCombo;
     if (std::ssize(selected) == kComboSlots && index >= 0 && index < kComboSlots)
         shown = Worn().currentCharacter->GetCombo(selected[index]);
-    else if (shown)
-        shown = Worn().currentCharacter->GetCombo(shown->id);  // It may be the record of an earlier visit's catalogue.
     currentState = COMBO;
 }
 
