@@ -314,7 +314,6 @@ void CustomizationScreen::BuyItem(ItemKind kind, std::string_view event, const s
 }
 
 void CustomizationScreen::OpenNextScene() {
-    if (std::exchange(leaving, true)) return;
     manager->ApplyInitialState(false);
     const Ref<Object> body = Worn().currentCharacter->display.gameObject;
     if (const Ref<Animator> animator = body->Get<Animator>()) animator->CrossFade("Idle_fight", 1);
