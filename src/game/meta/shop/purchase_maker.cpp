@@ -32,7 +32,6 @@ void PurchaseMaker::Describe(Type<PurchaseMaker>& type) {
 
 void PurchaseMaker::SetPurchasable(const ItemPtr& item, const std::string& desc) {
     LogInfo("Purchasable ID = {}", item->id);
-    WithdrawOffer();
     purchasable = item;
     const std::string price = std::to_string(item->Price());
     Write(textPrice, CanAfford() ? price : "<color=red>" + price + "</color>");
@@ -75,9 +74,7 @@ void PurchaseMaker::ShowConfirmationDialog() {
 }
 
 void PurchaseMaker::Buy() {
-    // One question buys one item, however many fingers and keys answer it.
-    if (!confirmationWindow->IsActiveSelf()) return;
-    WithdrawOffer();
+    confirmationWindow->SetActive(false);
     if (OnPurchaseDone.IsEmpty()) return;
     PlayBeside(*this, buyConfirmationAudio);
     OnPurchaseDone(ItemPtr(purchasable));
@@ -85,8 +82,6 @@ void PurchaseMaker::Buy() {
 }
 
 void PurchaseMaker::Cancel() { PlayBeside(*this, buyCancelAudio); }
-
-void PurchaseMaker::WithdrawOffer() { confirmationWindow->SetActive(false); }
 
 bool PurchaseMaker::IsForSale() const {
     return purchasable && purchasable->locked && purchasable->canBuy && purchasable->IsMinLevelAvailable();
