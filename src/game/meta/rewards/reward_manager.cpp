@@ -124,8 +124,6 @@ void RewardManager::ShowRewardDescription() const {
 Routine RewardManager::FadeToBlack() {
     splashBG->color = Color{0, 0, 0, 0};
     co_await Fade("FadeIn", 1);
-    const Ref<TextureChooser> skin = customizationManager->textureChooser;
-    while (skin && skin->building) co_await NextFrame();
     const std::string next = std::exchange(Statics().nextSceneName, "");
     Engine::Current().LoadScene(next.empty() ? "WorldChooser" : next);
 }
