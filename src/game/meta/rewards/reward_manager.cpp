@@ -83,7 +83,6 @@ void RewardManager::Skip() {
     // A preview that is still being built would replace the texture that is put back.
     if (customizationManager->textureChooser) customizationManager->textureChooser->AbandonBuild();
     CustomizationManager::Statics().curTexture = oldTexture;
-    if (!oldTexture) customizationManager->ApplyInitialState(true);
     Leave(onNotEquiped);
 }
 

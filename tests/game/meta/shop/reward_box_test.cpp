@@ -123,18 +123,19 @@ TEST_F(RewardBoxTest, TheFirstAnswerHoldsAndLeadsBackToTheOpener) {
 TEST_F(RewardBoxTest, SkippingAColourKeepsTheOldLook) {
     Draw(15);
     Reveal();
-    const auto preview = Worn().curTexture;
+    ASSERT_TRUE(Worn().curTexture) << "the preview is built";
     box->Skip();
     ASSERT_TRUE(LeadsTo("WorldChooser"));
-    const auto rebuilt = Worn().curTexture;
-    ASSERT_TRUE(rebuilt) << "there was no old texture, so the saved look is built";
-    EXPECT_NE(rebuilt->Pixels(), preview->Pixels());
+    EXPECT_FALSE(Worn().curTexture) << "there was no look before the draw";
     EXPECT_EQ(Saved().colorId, "default");
 
+    const auto before = std::make_shared<const Texture>(1, 1);
+    Worn().curTexture = before;
     Draw(15);
     box->Skip();
     ASSERT_TRUE(LeadsTo("WorldChooser"));
-    EXPECT_EQ(Worn().curTexture, rebuilt) << "a preview that was still being built must not come back";
+    Wait(1);
+    EXPECT_EQ(Worn().curTexture, before) << "a preview that was still being built must not come back";
 }
 
 }  // namespace
