@@ -118,6 +118,15 @@ TEST_F(RewardBoxTest, TheFirstAnswerHoldsAndLeadsBackToTheOpener) {
     box->Equip();
     EXPECT_TRUE(LeadsTo("WorldChooser"));
     EXPECT_EQ(Saved().gunId, "default");
+
+    RewardManager::Statics().nextSceneName = "Home";
+    Draw(50);
+    Reveal();
+    TouchDriver(*engine).Tap(*FindObject("Ok"));
+    Wait(0.1f);
+    TouchDriver(*engine).Tap(*FindObject("Ok"));
+    Wait(1);
+    EXPECT_EQ(engine->SceneName(), "Home") << "a second tap on OK must not lead elsewhere";
 }
 
 TEST_F(RewardBoxTest, SkippingAColourKeepsTheOldLook) {
