@@ -63,6 +63,8 @@ public:
     bool operator==(const TextureRef& other) const { return made == other.made && asset == other.asset; }
     /// "" unless it is from content.
     const std::string& Name() const { return asset.Name(); }
+    /// None unless it was made while playing.
+    const std::shared_ptr<const Texture>& Made() const { return made; }
 
     void ReadFrom(const Value& value, Reader& reader);
     Value ToValue() const { return Name(); }

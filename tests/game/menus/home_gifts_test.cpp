@@ -97,6 +97,16 @@ TEST_F(HomeGiftsTest, ATileWithANegativeAmountTakesNothingAway) {
     EXPECT_EQ(Data().money, 30);
 }
 
+TEST_F(HomeGiftsTest, AStepBelowZeroInTheSaveStartsAtTheFirstTile) {
+    Data().curDailyRewardId = -3;
+    DataManager::SaveDailyReward(true);
+    OpenDailyRewards(0);
+    const int before = Data().money;
+    Tap("Claim");
+    EXPECT_EQ(Data().money, before + 50);
+    EXPECT_EQ(Data().curDailyRewardId, 1);
+}
+
 TEST_F(HomeGiftsTest, ARatingIsAskedOnEveryFourthVisitUntilAnswered) {
     Boot("WorldChooser");
     PerEngine<Settings>().Set("storePage", "https://shop.example/tavrisk");

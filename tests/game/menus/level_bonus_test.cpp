@@ -27,13 +27,13 @@ protected:
     static Health& Fighter() { return *GameManager::LocalPlayerHealth(); }
 };
 
-TEST_F(LevelBonusTest, OnlyOneBonusIsGrantedHoweverManyFingers) {
+TEST_F(LevelBonusTest, EveryBonusTappedIsGrantedAndTheFirstClosesTheDialog) {
     for (const char* button : {"Bonus1", "Bonus2", "Bonus3"}) Offer(button, HEALTH);
     Reach("Bonus1");
     EXPECT_TRUE(DialogAI::Statics().playingDialog);
-    Hammer({"Bonus1", "Bonus2", "Bonus3"});
-    EXPECT_EQ(Fighter().startingHealth, 4);
-    EXPECT_EQ(Fighter().currentHealth, 4);
+    Hammer({"Bonus1", "Bonus2"}, 1);
+    EXPECT_EQ(Fighter().startingHealth, 5);
+    EXPECT_EQ(Fighter().currentHealth, 5);
     EXPECT_FALSE(DialogAI::Statics().playingDialog);
 }
 
@@ -45,10 +45,11 @@ TEST_F(LevelBonusTest, ClosingBeforeItOpensLeavesTheControlsFree) {
 }
 
 TEST_F(LevelBonusTest, ALentSwordIsDescribedAndCarriedButNotOwned) {
+    Define("text", R"({"Items.Sword_carrot": {"en": "Carrot;Sabre", "fr": "Sabre;carotte"}})");
     Offer("Bonus2", NEW_SWORD);
     Tap("Bonus2/Info");
     const auto next = CustomizationManager::Statics().currentCharacter->weaponRight[1];
-    EXPECT_TRUE(TextOf("BonusDetails/Heading").ends_with(next->DisplayName()));
+    EXPECT_TRUE(TextOf("BonusDetails/Heading").ends_with(": Carrot;Sabre")) << "the name as it is";
     Tap("TakeBonus");
     EXPECT_EQ(Fighter().Get<PlayerInventory>()->sword->TemplateName(), next->templateId.Name());
     EXPECT_FALSE(ContainsId(DataManager::CurrentCharacter().unlockedSwordIds, next->id));

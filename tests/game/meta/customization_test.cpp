@@ -192,5 +192,18 @@ TEST_F(TextureChooserTest, OnlyTheLastBuildEndsAndItTakesAFrameForTwentyColumns)
     EXPECT_EQ(chooser->rend->material.texture->Pixel(0, 0), kBlack);
 }
 
+TEST_F(TextureChooserTest, ABuildCutShortByDeactivationEndsOnceTheObjectIsBack) {
+    const Ref<TextureChooser> chooser = Make(R"("layers": [{"texture": "t_white"}])");
+    int ends = 0;
+    chooser->OnBuildEnd.Add(nullptr, [&](auto&) { ++ends; });
+    chooser->Build();
+    chooser->Self().SetActive(false);
+    Step(3);
+    chooser->Self().SetActive(true);
+    Step(3);
+    EXPECT_EQ(ends, 1) << "whoever waits for the build would wait for ever";
+    EXPECT_FALSE(chooser->building);
+}
+
 }  // namespace
 }  // namespace Tavrisk

@@ -26,7 +26,6 @@ void TobrekBonusButton::OnStart() {
 
 void TobrekBonusButton::SetBonus(const YorvBonus& offered, bool disableAds) {
     _bonus = offered;
-    onOffer = true;
     image->sprite = _bonus.icon;
     bgImage->color = _bonus.bgColor;
     title->SetText(_bonus.Title());
@@ -36,14 +35,12 @@ void TobrekBonusButton::SetBonus(const YorvBonus& offered, bool disableAds) {
 }
 
 void TobrekBonusButton::OnAdComplete(bool rewarded) {
-    if (!rewarded || !onOffer) return;
-    Withdraw();
+    if (!rewarded) return;
     GiveBonus();
     onComplete();
 }
 
 void TobrekBonusButton::OnInfoClick() {
-    if (!onOffer) return;
     PlayBeside(*this, infoClip);
     descScreen->SetBonus(this, _bonus);
     descScreen->Self().SetActive(true);

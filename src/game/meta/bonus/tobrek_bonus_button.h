@@ -24,8 +24,6 @@ public:
 
     void SetBonus(const YorvBonus& offered, bool disableAds);
     const YorvBonus& Bonus() const { return _bonus; }
-    /// From now on it grants nothing.
-    void Withdraw() { onOffer = false; }
 
     void OnClick() { Claim(); }
     void Claim() { OnAdComplete(true); }
@@ -39,7 +37,6 @@ private:
     void OnAdComplete(bool rewarded) override;
 
     YorvBonus _bonus;
-    bool onOffer = false;
 };
 
 }  // namespace Tavrisk

@@ -57,9 +57,7 @@ Ref<Object> TobrekBonusDesc::RootOf(ItemKind kind) const {
 }
 
 void TobrekBonusDesc::ShowItem(const ItemBonus& bonus, const Purchasable& item) {
-    std::string name = item.DisplayName();
-    std::ranges::replace(name, '\n', ' ');
-    title->text += ": " + name;
+    title->text += ": " + Localize(item.name);
     if (const auto* combo = dynamic_cast<const CharCombo*>(&item)) {
         image->sprite = combo->image;
         return;

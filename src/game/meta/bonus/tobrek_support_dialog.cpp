@@ -42,7 +42,6 @@ void TobrekSupportDialog::DealBonuses() {
 }
 
 void TobrekSupportDialog::Open() {
-    if (closed) return;
     onOpen();
     animator->SetTrigger("FadeIn");
     Utils::SetActive(clickCatcher, true);
@@ -50,9 +49,8 @@ void TobrekSupportDialog::Open() {
 }
 
 void TobrekSupportDialog::Close() {
-    if (std::exchange(closed, true)) return;
+    // An opening still to come would hold the controls after the dialog is gone.
     CancelCalls<&TobrekSupportDialog::Open>();
-    for (const Ref<TobrekBonusButton>& button : buttons) button->Withdraw();
     animator->SetTrigger("FadeOut");
     Utils::SetActive(clickCatcher, false);
     onComplete();

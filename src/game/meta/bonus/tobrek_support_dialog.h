@@ -24,7 +24,6 @@ public:
     std::vector<Ref<TobrekBonusButton>> buttons;
 
     void Open();
-    /// Only the first call counts.
     void Close();
     void OnClick() { Close(); }
 
@@ -34,8 +33,6 @@ private:
     void OnStart() override;
     void DealBonuses();
     void HoldPlay(bool held);
-
-    bool closed = false;
 };
 
 }  // namespace Tavrisk

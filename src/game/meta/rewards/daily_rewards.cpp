@@ -125,8 +125,7 @@ void DailyRewardManager::InitState() {
 }
 
 void DailyRewardManager::ClaimReward(bool isDouble) {
-    // A second claim on one date would pay nothing and still use up a tile.
-    if (currentDayId >= std::ssize(rewards) || !IsNewDate()) return;
+    if (currentDayId >= std::ssize(rewards)) return;
     rewards[currentDayId]->Claim(isDouble);
     DataManager::Statics().lastDailyRewardTime = currentDate;
     DataManager::Statics().curDailyRewardId = ++currentDayId;

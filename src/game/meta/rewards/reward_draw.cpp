@@ -21,8 +21,9 @@ int RollPercent() { return Random().Range(0, 100); }
 
 std::string ItemTitle(ItemKind kind, std::string_view entry, const Purchasable& item) {
     if (kind == ItemKind::TieColor) return Localize(kTable, entry);
-    std::string name = item.DisplayName();
-    std::ranges::replace(name, '\n', ' ');
+    std::string name = Localize(item.name);
+    // Only the looks write a name's line breaks as blanks; the other kinds show the name as it is.
+    if (kind == ItemKind::Color || kind == ItemKind::Cloth) std::ranges::replace(name, ';', ' ');
     return Localize(kTable, entry) + ": " + name;
 }
 
@@ -121,7 +122,8 @@ void RewardManager::UnlockUpgrade(std::string_view trackId, std::string_view tit
     rewardTile->SetText(Localize(kTable, titleEntry));
     rewardTile->color = colorRare;
     cameraTargetTransform = cameraTransform_Upgrade;
-    Grant(rewardButtonOk, [track] { track->Raise(); });
+    // Only the save grows; the level follows when a screen next puts the saved character on.
+    Grant(rewardButtonOk, [track] { ++(DataManager::CurrentCharacter().*track->count); });
 }
 
 void RewardManager::Preview(ItemKind kind) {

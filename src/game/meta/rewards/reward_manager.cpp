@@ -83,7 +83,6 @@ void RewardManager::Skip() {
     // A preview that is still being built would replace the texture that is put back.
     if (customizationManager->textureChooser) customizationManager->textureChooser->AbandonBuild();
     CustomizationManager::Statics().curTexture = oldTexture;
-    if (!oldTexture) customizationManager->ApplyInitialState(true);
     Leave(onNotEquiped);
 }
 
@@ -124,8 +123,6 @@ void RewardManager::ShowRewardDescription() const {
 Routine RewardManager::FadeToBlack() {
     splashBG->color = Color{0, 0, 0, 0};
     co_await Fade("FadeIn", 1);
-    const Ref<TextureChooser> skin = customizationManager->textureChooser;
-    while (skin && skin->building) co_await NextFrame();
     const std::string next = std::exchange(Statics().nextSceneName, "");
     Engine::Current().LoadScene(next.empty() ? "WorldChooser" : next);
 }

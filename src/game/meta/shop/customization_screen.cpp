@@ -98,7 +98,6 @@ void CustomizationScreen::OnFrame() {
 
 void CustomizationScreen::OnStateEnter(int stateId) {
     const CUSTOMIZATION_STATE left = std::exchange(currentState, static_cast<CUSTOMIZATION_STATE>(stateId));
-    purchaseMaker->WithdrawOffer();
     Utils::SetActive(purchaseMaker->weaponPerkObj, false);
     ShowSkillIcons(false);
     Utils::SetActive(chestGoal, false);
@@ -236,7 +235,7 @@ bool CustomizationScreen::IsSelectableComboOnShow() const {
 }
 
 void CustomizationScreen::ShowComboReplaceScreen() {
-    if (!IsSelectableComboOnShow()) return;
+    if (!Worn().curCombo) return;
     IdList& selected = SelectedCombos();
     if (std::ssize(selected) < kComboSlots) {
         selected.push_back(Worn().curCombo->id);
@@ -248,13 +247,13 @@ void CustomizationScreen::ShowComboReplaceScreen() {
     for (int slot = 0; slot < kComboSlots; ++slot) {
         const auto combo = Worn().currentCharacter->GetCombo(selected[slot]);
         pictures.at(slot)->sprite = combo ? combo->image : Sprite();
-        captions.at(slot)->SetText(fmt::format("Combo {}\n{}", slot + 1, combo ? combo->DisplayName() : ""));
+        captions.at(slot)->SetText(fmt::format("Combo {}\n{}", slot + 1, combo ? Localize(combo->name) : ""));
     }
 }
 
 void CustomizationScreen::ReplaceCombo(int index) {
     comboReplaceScreen->SetActive(false);
-    if (!IsSelectableComboOnShow() || index < 0 || index >= std::ssize(SelectedCombos())) return;
+    if (!Worn().curCombo || index < 0 || index >= std::ssize(SelectedCombos())) return;
     SelectedCombos()[index] = Worn().curCombo->id;
     CommitComboSelection();
 }
@@ -271,8 +270,6 @@ void CustomizationScreen::SetCurrentComboByIndex(int index) {
     std::shared_ptr<CharCombo>& shown = Worn().curCombo;
     if (std::ssize(selected) == kComboSlots && index >= 0 && index < kComboSlots)
         shown = Worn().currentCharacter->GetCombo(selected[index]);
-    else if (shown)
-        shown = Worn().currentCharacter->GetCombo(shown->id);  // It may be the record of an earlier visit's catalogue.
     currentState = COMBO;
 }
 
@@ -312,12 +309,11 @@ void CustomizationScreen::BuyItem(ItemKind kind, std::string_view event, const s
     }
     Show(item);
     // A look that was built while it was still locked has not been kept for the levels.
-    if (IsBodyLayer(kind) && manager->textureChooser) manager->textureChooser->Build();
+    if (IsBodyLayer(kind) && manager->textureChooser) Worn().curTexture = manager->textureChooser->texture.Made();
     PerEngine<Analytics>().Send(event, {{parameter, item->id}});
 }
 
 void CustomizationScreen::OpenNextScene() {
-    if (std::exchange(leaving, true)) return;
     manager->ApplyInitialState(false);
     const Ref<Object> body = Worn().currentCharacter->display.gameObject;
     if (const Ref<Animator> animator = body->Get<Animator>()) animator->CrossFade("Idle_fight", 1);

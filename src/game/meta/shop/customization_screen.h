@@ -95,7 +95,6 @@ private:
     Ref<CustomizationManager> manager;
     /// What the arrows walk.
     ItemList curPurchasableList;
-    bool leaving = false;
 };
 
 }  // namespace Tavrisk

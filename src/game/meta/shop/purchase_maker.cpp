@@ -32,7 +32,6 @@ void PurchaseMaker::Describe(Type<PurchaseMaker>& type) {
 
 void PurchaseMaker::SetPurchasable(const ItemPtr& item, const std::string& desc) {
     LogInfo("Purchasable ID = {}", item->id);
-    WithdrawOffer();
     purchasable = item;
     const std::string price = std::to_string(item->Price());
     Write(textPrice, CanAfford() ? price : "<color=red>" + price + "</color>");
@@ -66,7 +65,6 @@ void PurchaseMaker::UpdateButtonState() {
 }
 
 void PurchaseMaker::ShowConfirmationDialog() {
-    if (!IsForSale()) return;
     const bool offered = purchasable->showPrice && CanAfford();
     PlayBeside(*this, offered ? buyClickAudio : buyDisabledClickAudio);
     if (!purchasable->showPrice) Utils::SetActive(unlockPreviousWindow, true);
@@ -76,18 +74,14 @@ void PurchaseMaker::ShowConfirmationDialog() {
 }
 
 void PurchaseMaker::Buy() {
-    // One question buys one item, however many fingers and keys answer it.
-    if (!confirmationWindow->IsActiveSelf()) return;
-    WithdrawOffer();
-    if (OnPurchaseDone.IsEmpty() || !CanAfford()) return;
+    confirmationWindow->SetActive(false);
+    if (OnPurchaseDone.IsEmpty()) return;
     PlayBeside(*this, buyConfirmationAudio);
     OnPurchaseDone(ItemPtr(purchasable));
     if (flashScreenAnimator) flashScreenAnimator->Replay("flash");
 }
 
 void PurchaseMaker::Cancel() { PlayBeside(*this, buyCancelAudio); }
-
-void PurchaseMaker::WithdrawOffer() { confirmationWindow->SetActive(false); }
 
 bool PurchaseMaker::IsForSale() const {
     return purchasable && purchasable->locked && purchasable->canBuy && purchasable->IsMinLevelAvailable();

@@ -42,8 +42,6 @@ public:
     void ShowConfirmationDialog();
     void Buy();
     void Cancel();
-    /// Closes the confirmation window, whose question no longer stands.
-    void WithdrawOffer();
 
     static void Describe(Type<PurchaseMaker>& type);
 

@@ -33,18 +33,18 @@ void ItemsConfiguration::ActivateModel(int itemIndex) {
                 displayName);
         return;
     }
-    // An object of the scene is only hidden, so that it can be chosen again.
-    if (IsPresent(counter))
-        items[counter].model->SetActive(false);
-    else if (currentItem)
-        currentItem->Destroy();
-
+    // The chosen item decides: an object of the scene only hides the scene object shown before, so that it can be
+    // chosen again, while a template replaces whatever is shown.
+    const Item& chosen = items[itemIndex];
+    if (IsPresent(itemIndex)) {
+        if (IsPresent(counter)) items[counter].model->SetActive(false);
+        chosen.model->SetActive(true);
+        currentItem = chosen.model;
+    } else {
+        if (currentItem) currentItem->Destroy();
+        if (chosen.source && slot) currentItem = InstantiateUnder(chosen.source, slot);
+    }
     counter = itemIndex;
-    currentItem = items[counter].model;
-    if (currentItem)
-        currentItem->SetActive(true);
-    else if (slot)
-        currentItem = InstantiateUnder(items[counter].source, slot);
 }
 
 void ItemsConfiguration::ChangeMaterial(int slotIndex, int materialIndex) {

@@ -38,13 +38,16 @@ TEST_F(CustomizationScreenTest, EveryKindIsBoughtWornAndReported) {
         const int before = Gems();
         for (const char* step : sale.way) Tap({step});
         const auto lookBefore = Worn().curTexture;
+        const auto onShow = FindFirst<TextureChooser>()->texture.Made();
         Tap({"Purchase", "Accept"});
         DataManager::LoadData();
         EXPECT_EQ(Saved().*sale.worn, sale.id);
         EXPECT_EQ(Gems(), before - sale.price);
         EXPECT_FALSE(Shows("Purchase"));
         EXPECT_EQ(PerEngine<Analytics>().Sent(sale.event).back().Text(sale.parameter), sale.id);
-        EXPECT_EQ(Worn().curTexture != lookBefore, sale.event == std::string("unlock_style"));
+        const bool look = sale.event == std::string("unlock_style");
+        EXPECT_EQ(Worn().curTexture != lookBefore, look);
+        if (look) EXPECT_EQ(Worn().curTexture, onShow) << "the look on show is kept as it was built";
     }
     EXPECT_EQ(TextOf("Gems/Label"), "0");
     EXPECT_EQ(PerEngine<Analytics>().Sent("diamond_spend").back().Text("diamond_spend_value"), "250");
@@ -135,17 +138,18 @@ TEST_F(CustomizationScreenTest, AStormOfTapsPaysExactlyForWhatItGets) {
 }
 
 TEST_F(CustomizationScreenTest, ASecondComboIsSelectedAtOnceAndAThirdReplacesOne) {
+    Define("text", R"({"Items.Combo_Slash360": {"en": "Whirl;wind", "fr": "Tour;billon"}})");
     Saved().unlockedComboIds.push_back("Combo");
     OpenWith(300);
     Tap({"Inventory", "Combos", "Next", "Purchase", "Accept"});
     EXPECT_EQ(TextOf("SelectedCombo"), "Combo 2");
     Tap({"Next", "SelectCombo"});
-    EXPECT_EQ(TextOf("Slot2/Caption"), "Combo 2\nWhirlwind");
+    EXPECT_EQ(TextOf("Slot2/Caption"), "Combo 2\nWhirl;wind") << "the caption shows the name as it is";
     Tap({"Slot1"});
     DataManager::LoadData();
     EXPECT_EQ(Saved().selectedComboIds, (IdList{"Combo", "Slash360"}));
     Tap({"Back", "Combo2Icon"});
-    EXPECT_EQ(TextOf("ItemName"), "Whirlwind");
+    EXPECT_EQ(TextOf("ItemName"), "Whirl\nwind");
 }
 
 TEST_F(CustomizationScreenTest, WithOneComboSelectedItsIconReturnsToTheComboLastShown) {

@@ -59,9 +59,26 @@ TEST_F(RewardBoxTest, EachRollGrantsItsKindWithItsRarity) {
     EXPECT_EQ(Saved().swordId, "default");
 }
 
-TEST_F(RewardBoxTest, AWonUpgradeCountsAtOnce) {
+TEST_F(RewardBoxTest, OnlyTheLooksTitleALineBreakAsABlank) {
+    Define("text", R"({"Items.Color_honey": {"en": "Wild;Honey", "fr": "Miel;Sauvage"},
+                       "Items.Cloth_sailor": {"en": "Old;Salt", "fr": "Vieux;Loup"},
+                       "Items.Mask_bandit": {"en": "Bandit;Band", "fr": "Bandeau;Bandit"}})");
+    const struct {
+        int roll;
+        const char *entry, *name;
+    } rows[] = {{15, "Color", "Wild Honey"}, {49, "Cloth", "Old Salt"}, {70, "Mask", "Bandit;Band"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.roll);
+        Draw(row.roll);
+        EXPECT_EQ(TextOf("RewardName"), Localize("RewardBox", row.entry) + ": " + row.name);
+    }
+}
+
+TEST_F(RewardBoxTest, AWonUpgradeIsSavedAndCountsOnceTheCharacterIsPutOnAgain) {
     Draw(50);
     EXPECT_EQ(Saved().healthUpgradeCount, 1);
+    EXPECT_EQ(CustomizationManager::CurHealthLevel(), 3);
+    Open("Character");
     EXPECT_EQ(CustomizationManager::CurHealthLevel(), 4);
 }
 
@@ -101,23 +118,33 @@ TEST_F(RewardBoxTest, TheFirstAnswerHoldsAndLeadsBackToTheOpener) {
     box->Equip();
     EXPECT_TRUE(LeadsTo("WorldChooser"));
     EXPECT_EQ(Saved().gunId, "default");
+
+    RewardManager::Statics().nextSceneName = "Home";
+    Draw(50);
+    Reveal();
+    TouchDriver(*engine).Tap(*FindObject("Ok"));
+    Wait(0.1f);
+    TouchDriver(*engine).Tap(*FindObject("Ok"));
+    Wait(1);
+    EXPECT_EQ(engine->SceneName(), "Home") << "a second tap on OK must not lead elsewhere";
 }
 
 TEST_F(RewardBoxTest, SkippingAColourKeepsTheOldLook) {
     Draw(15);
     Reveal();
-    const auto preview = Worn().curTexture;
+    ASSERT_TRUE(Worn().curTexture) << "the preview is built";
     box->Skip();
     ASSERT_TRUE(LeadsTo("WorldChooser"));
-    const auto rebuilt = Worn().curTexture;
-    ASSERT_TRUE(rebuilt) << "there was no old texture, so the saved look is built";
-    EXPECT_NE(rebuilt->Pixels(), preview->Pixels());
+    EXPECT_FALSE(Worn().curTexture) << "there was no look before the draw";
     EXPECT_EQ(Saved().colorId, "default");
 
+    const auto before = std::make_shared<const Texture>(1, 1);
+    Worn().curTexture = before;
     Draw(15);
     box->Skip();
     ASSERT_TRUE(LeadsTo("WorldChooser"));
-    EXPECT_EQ(Worn().curTexture, rebuilt) << "a preview that was still being built must not come back";
+    Wait(1);
+    EXPECT_EQ(Worn().curTexture, before) << "a preview that was still being built must not come back";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "engine/input/input.h"
 #include "engine/render/model.h"
 #include "engine/ui/controls.h"
+#include "game/meta/showcase/catalogue.h"
 #include "game/meta/showcase/mannequin.h"
 #include "services/localization.h"
 #include "shop_fixture.h"
@@ -29,6 +30,26 @@ TEST_F(ShowcaseTest, TheConfiguratorSwapsModelsMaterialsAndPresets) {
     EXPECT_EQ(FindObject("HatAnchor/Sombrero")->Get<Model>()->MaterialAt(1).name, "Ivory");
     Tap({"Animations/Next"});
     EXPECT_TRUE(FindObject("Base")->Get<Animator>()->IsIn("Guard"));
+}
+
+TEST_F(ShowcaseTest, TheChosenItemDecidesHowTheShownOneGoes) {
+    Open("Configurator");
+    const Ref<Object> stand = Spawn("{}");
+    const Ref<Object> statue = Spawn("{}");
+    ItemsConfiguration slot{.displayName = "Mixed",
+                            .slot = stand,
+                            .items = {{.source = "Topper"}, {.model = statue}, {.source = "Beanie"}}};
+    slot.ActivateModel(0);
+    slot.ActivateModel(1);
+    Step();
+    EXPECT_EQ(stand->ChildCount(), 1) << "a scene object only hides the scene object shown before";
+    EXPECT_TRUE(statue->IsActive());
+
+    slot.ActivateModel(2);
+    Step();
+    EXPECT_FALSE(statue) << "a template replaces what is shown, even an object of the scene";
+    EXPECT_EQ(stand->ChildCount(), 2);
+    EXPECT_EQ(slot.counter, 2);
 }
 
 TEST_F(ShowcaseTest, TheMannequinWalksItsFiftyHats) {
