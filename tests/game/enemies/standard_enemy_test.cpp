@@ -105,7 +105,7 @@ TEST_F(StandardEnemy, QuickHitsShowOneSummedNumber) {
     EXPECT_EQ(shown("41"), 0);
 }
 
-TEST_F(StandardEnemy, LeapsOutOfTheEleventhHitUnlessItKills) {
+TEST_F(StandardEnemy, LeapsOutOfTheEleventhHitAndFallsAfterAKillingOne) {
     const Ref<Health> cat = AddRanger(100);
     for (int hit = 0; hit < 11; ++hit) Strike(cat, GUN, 1);
     ASSERT_EQ(StateOf(cat), "State_EMC_Avoid");
@@ -116,7 +116,8 @@ TEST_F(StandardEnemy, LeapsOutOfTheEleventhHitUnlessItKills) {
 
     for (int hit = 0; hit < 10; ++hit) Strike(cat, GUN, 1);
     Strike(cat, GUN, 100);
-    EXPECT_EQ(StateOf(cat), "State_ERC_Death");
+    EXPECT_EQ(StateOf(cat), "State_EMC_Avoid");
+    EXPECT_TRUE(Reaches(cat, "State_ERC_Death", 2.5f));
 }
 
 TEST_F(StandardEnemy, DiesOnceAndStaysDeadWhenKilledInItsEscape) {
@@ -231,12 +232,12 @@ TEST_F(StandardEnemy, CrawlerKeepsItsFuseThroughAHitAndBlowsUpItsNeighbours) {
     EXPECT_FALSE(killed);
 }
 
-TEST_F(StandardEnemy, CrawlerSetOffAsItArrivesSparesTheFighter) {
+TEST_F(StandardEnemy, CrawlerSetOffAsItArrivesHurtsTheFighterAllTheSame) {
     const Ref<Health> crawler = Add("crawler", {0, 0, 1});
     const Ref<Health> near = Add("dummy", {1.5f, 0, 1});
     Strike(crawler, GUN, 9);
     ASSERT_TRUE(WaitUntil([&] { return !near->IsAlive(); }, 0.5f));
-    EXPECT_EQ(DamageToPartner(), 0);
+    EXPECT_EQ(DamageToPartner(), 1);
 }
 
 class SharedEnemy : public EnemyTest {};
