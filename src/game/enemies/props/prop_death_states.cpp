@@ -28,8 +28,6 @@ void PropDeathState::Describe(Type<PropDeathState>& type) {
 
 void PropDeathState::TearDown(float effectLife) {
     dead = true;
-    // A replayed death has lowered no health here, and the remains must not be aimed at.
-    if (health && health->IsAlive()) health->currentHealth = 0;
     if (const Ref<Renderer> look = GetBelow<Renderer>()) look->SetEnabled(false);
     for (const Ref<Collider>& collider : Self().GetAll<Collider>()) collider->SetEnabled(false);
     if (const Ref<NavObstacle> obstacle = Get<NavObstacle>()) obstacle->SetEnabled(false);
