@@ -123,13 +123,15 @@ TEST_F(StandardEnemy, LeapsOutOfTheEleventhHitAndFallsAfterAKillingOne) {
 TEST_F(StandardEnemy, DiesOnceAndStaysDeadWhenKilledInItsEscape) {
     const Ref<Health> cat = AddRanger(9);
     cat->stateMachine->Set("State_EMC_Avoid");
-    Wait(1.2f);
+    // Once the leap has played, the way back to the default state is due a second later.
+    ASSERT_TRUE(WaitUntil([&] { return !cat->Get<Animator>()->IsIn("escape_beast"); }, 3));
+    Step();
     cat->Kill();
     cat->stateMachine->Set("State_ERC_Death");
     cat->stateMachine->Set("State_ERC_Death");
     EXPECT_EQ(Pickups(), 1U);
-    Wait(1);
-    EXPECT_EQ(StateOf(cat), "State_ERC_Death");
+    EXPECT_FALSE(WaitUntil([&] { return StateOf(cat) != "State_ERC_Death"; }, 1));
+    EXPECT_EQ(Pickups(), 1U);
     EXPECT_LT(cat->Position().y, -0.3f);
     EXPECT_TRUE(WaitUntil([&] { return !cat; }, 0.5f));
 }
