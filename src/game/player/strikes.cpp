@@ -18,8 +18,4 @@ void StrikeProp(const std::string& path, const Hit& hit) {
     if (const Ref<Health> health = found->second->Get<Health>()) health->TakeDamage(hit);
 }
 
-bool IsSparedAlly(const Health& attacker, const Health& victim) {
-    return victim.teamId == attacker.teamId && (victim.isPlayer || (victim.skipFoe && attacker.skipFoe));
-}
-
 }  // namespace Tavrisk

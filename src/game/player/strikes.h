@@ -11,7 +11,5 @@ class Health;
 Ref<Health> OwnedHealth(int netId);
 /// Hurts the registered prop at that path on this peer; an unknown path is skipped.
 void StrikeProp(const std::string& path, const Hit& hit);
-/// A summoned cat's blast or charge spares the fighter and its other summons, whereas hostile cats hurt their own.
-bool IsSparedAlly(const Health& attacker, const Health& victim);
 
 }  // namespace Tavrisk

@@ -36,6 +36,9 @@ std::string NameOfBout(const testing::TestParamInfo<Bout>& info) {
     return info.param.enemy + (info.param.goal == GOAL_ID::NO_SWORD ? "_without_sword" : "");
 }
 
+/// What the first blow that lands costs the fighter: one for every kind, but a thrown bomb deals 5.
+int BlowOf(std::string_view enemy) { return enemy.starts_with("bomb") || enemy == "grenadier" ? 5 : 1; }
+
 class EveryKind : public testing::TestWithParam<Bout> {};
 
 TEST_P(EveryKind, HurtsAnIdleFighterFallsToTouchesAndLeavesItsWaveOnce) {
@@ -57,7 +60,7 @@ TEST_P(EveryKind, HurtsAnIdleFighterFallsToTouchesAndLeavesItsWaveOnce) {
     int countedOut = 0;
     wave->onDeath.Add(nullptr, [&] { ++countedOut; });
     ASSERT_TRUE(game.WaitUntil([&] { return fighter->currentHealth < kHealth; }, 15));
-    EXPECT_EQ(fighter->currentHealth, kHealth - 1);
+    EXPECT_EQ(fighter->currentHealth, kHealth - BlowOf(bout.enemy));
 
     Pilot(game).PlayUntil([&] { return wave->remainingSpawns <= 0 || !fighter->IsAlive(); }, 120);
     game.Wait(2);

@@ -164,7 +164,7 @@ TEST_F(Kinds, ChargeHurtsOnceAndAWallDazesForLessWhenBadlyHurt) {
     }
 }
 
-TEST_F(Kinds, ChargeEndsAfterItsLengthOrAtALedgeAndItsWindUpWithItsTarget) {
+TEST_F(Kinds, ChargeEndsAfterItsLengthOrAtALedgeAndItsWindUpWaitsForItsTarget) {
     const Ref<Health> cat = Add("charger", {0, 0, 8});
     ASSERT_TRUE(Reaches(cat, "State_ECC_Charge"));
     const float start = cat->Position().z;
@@ -178,7 +178,8 @@ TEST_F(Kinds, ChargeEndsAfterItsLengthOrAtALedgeAndItsWindUpWithItsTarget) {
 
     cat->stateMachine->Set("State_ECC_ChargeInit");
     partner->Self().Destroy();
-    EXPECT_TRUE(Reaches(cat, "State_ERC_Move", 0.1f));
+    Wait(3);
+    EXPECT_EQ(StateOf(cat), "State_ECC_ChargeInit");
 }
 
 TEST_F(Kinds, GunnerAimsOnlyInItsWindowAndWithALineOfSight) {

@@ -30,7 +30,8 @@ TEST_F(Props, AnExplosionSpreadsKillsCatsAndSparesItsOwnTeam) {
     const Ref<Health> cat = Add("ranger", {-1.5f, 0, 5});
     Strike(first, GUN, 1);
     EXPECT_FALSE(cat->IsAlive());
-    EXPECT_EQ(DamageToPartner(), 1);
+    // The fighter stands within reach of the second barrel only, and takes what cats take.
+    EXPECT_EQ(DamageToPartner(), first->Get<State_ED_Explode>()->damagesToEnemy);
     EXPECT_TRUE(beyond->IsAlive());
     EXPECT_EQ(teamMate->currentHealth, teamMate->startingHealth);
 }

@@ -105,7 +105,7 @@ TEST_F(StandardEnemy, QuickHitsShowOneSummedNumber) {
     EXPECT_EQ(shown("41"), 0);
 }
 
-TEST_F(StandardEnemy, LeapsOutOfTheEleventhHitUnlessItKills) {
+TEST_F(StandardEnemy, LeapsOutOfTheEleventhHitAndFallsAfterAKillingOne) {
     const Ref<Health> cat = AddRanger(100);
     for (int hit = 0; hit < 11; ++hit) Strike(cat, GUN, 1);
     ASSERT_EQ(StateOf(cat), "State_EMC_Avoid");
@@ -116,19 +116,22 @@ TEST_F(StandardEnemy, LeapsOutOfTheEleventhHitUnlessItKills) {
 
     for (int hit = 0; hit < 10; ++hit) Strike(cat, GUN, 1);
     Strike(cat, GUN, 100);
-    EXPECT_EQ(StateOf(cat), "State_ERC_Death");
+    EXPECT_EQ(StateOf(cat), "State_EMC_Avoid");
+    EXPECT_TRUE(Reaches(cat, "State_ERC_Death", 2.5f));
 }
 
 TEST_F(StandardEnemy, DiesOnceAndStaysDeadWhenKilledInItsEscape) {
     const Ref<Health> cat = AddRanger(9);
     cat->stateMachine->Set("State_EMC_Avoid");
-    Wait(1.2f);
+    // Once the leap has played, the way back to the default state is due a second later.
+    ASSERT_TRUE(WaitUntil([&] { return !cat->Get<Animator>()->IsIn("escape_beast"); }, 3));
+    Step();
     cat->Kill();
     cat->stateMachine->Set("State_ERC_Death");
     cat->stateMachine->Set("State_ERC_Death");
     EXPECT_EQ(Pickups(), 1U);
-    Wait(1);
-    EXPECT_EQ(StateOf(cat), "State_ERC_Death");
+    EXPECT_FALSE(WaitUntil([&] { return StateOf(cat) != "State_ERC_Death"; }, 1));
+    EXPECT_EQ(Pickups(), 1U);
     EXPECT_LT(cat->Position().y, -0.3f);
     EXPECT_TRUE(WaitUntil([&] { return !cat; }, 0.5f));
 }
@@ -231,12 +234,12 @@ TEST_F(StandardEnemy, CrawlerKeepsItsFuseThroughAHitAndBlowsUpItsNeighbours) {
     EXPECT_FALSE(killed);
 }
 
-TEST_F(StandardEnemy, CrawlerSetOffAsItArrivesSparesTheFighter) {
+TEST_F(StandardEnemy, CrawlerSetOffAsItArrivesHurtsTheFighterAllTheSame) {
     const Ref<Health> crawler = Add("crawler", {0, 0, 1});
     const Ref<Health> near = Add("dummy", {1.5f, 0, 1});
     Strike(crawler, GUN, 9);
     ASSERT_TRUE(WaitUntil([&] { return !near->IsAlive(); }, 0.5f));
-    EXPECT_EQ(DamageToPartner(), 0);
+    EXPECT_EQ(DamageToPartner(), 1);
 }
 
 class SharedEnemy : public EnemyTest {};

@@ -67,7 +67,8 @@ void State_ECC_ChargeInit::OnEnter() {
 }
 
 void State_ECC_ChargeInit::OnUpdate() {
-    if (!target) return Exit();
+    // The target is the one it wound up against; while that is gone it waits.
+    if (!target) return;
     // Upright, or a target on a step would send the charge into the air or the ground.
     LookAtObject(target.GetObject());
     currentEnterTimer -= Clock::Delta();
@@ -157,7 +158,7 @@ void State_ECC_Charge::RpcPlayChargeFX(bool on) {
 
 void State_ECC_Charge::RPCDamageToEnemyCharge(int viewId, int hitId) {
     const Ref<Health> victim = OwnedHealth(viewId);
-    if (!victim || IsSparedAlly(*health, *victim)) return;
+    if (!victim) return;
     victim->TakeDamage({.amount = damage, .point = victim->Position(), .type = DamageType::SUPER, .id = hitId});
 }
 

@@ -11,8 +11,6 @@ const Register<State_ECR_Explode, State_ECR_Death> types;
 
 constexpr float kDeathFade = 0.5f;
 constexpr float kBodyLife = 3;
-/// Seconds in which a new crawler's blast spares fighters: one may arrive beside them and be set off at once.
-constexpr float kArrivalGrace = 1;
 
 bool IsFoe(const Health& target) { return target.Self().HasTag(Utils::TAG_FOE); }
 bool IsPlayer(const Health& target) { return target.isPlayer; }
@@ -53,11 +51,6 @@ void State_ECR_Death::Describe(Type<State_ECR_Death>& type) {
         .Remotes<&T::RpcOnDeath, &T::ExplodeCrawler>();
 }
 
-void State_ECR_Death::OnInit() {
-    EnemyDeathState::OnInit();
-    arrivalTime = Clock::Time();
-}
-
 void State_ECR_Death::Die() {
     health->Blink(Health::BLINK_WHITE);
     SendToAll<&State_ECR_Death::RpcOnDeath>();
@@ -92,10 +85,10 @@ void State_ECR_Death::ExplodeCrawler() {
     const auto isLivingFoe = [](const Health& target) { return IsFoe(target) && target.IsAlive(); };
     DamageArea({.center = Position(), .radius = hitDistance, .accepts = isLivingFoe},
                {.amount = damagesToEnemy, .type = DamageType::SUPER});
-    if (Clock::Time() - arrivalTime >= kArrivalGrace) {
-        DamageArea({.center = Position(), .radius = hitDistance, .props = false, .accepts = IsPlayer},
-                   {.amount = damagesToPlayer, .type = DamageType::GUN});
-    }
+    // The fighters are all found before any is hurt, and the blow carries no point.
+    for (const Ref<Health>& player :
+         OwnedTargetsIn({.center = Position(), .radius = hitDistance, .props = false, .accepts = IsPlayer}))
+        if (player) player->TakeDamage({.amount = damagesToPlayer, .type = DamageType::GUN});
     if (toDestroyOnExplose) toDestroyOnExplose->Destroy();
 }
 

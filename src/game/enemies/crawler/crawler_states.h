@@ -44,11 +44,7 @@ public:
     static void Describe(Type<State_ECR_Death>& type);
 
 protected:
-    void OnInit() override;
     void Die() override;
-
-private:
-    float arrivalTime = 0;
 };
 
 }  // namespace Tavrisk

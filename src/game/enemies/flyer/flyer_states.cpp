@@ -85,8 +85,7 @@ void State_ERC_JetPack_Idle::OnUpdate() {
     if (IsTravelling()) return;
     allowFire = true;
     const int last = WaypointCount() - 1;
-    // One that was shot down this very frame has not escaped.
-    if (curGotoIndex == last && destroyOnLastPointReached && health->IsAlive()) {
+    if (curGotoIndex == last && destroyOnLastPointReached) {
         Self().Destroy();
         LevelManager::Statics().killedAllEnemies = false;
     }
@@ -198,9 +197,6 @@ void State_ERC_JetPack_Death_Quarvel::OnEnter() {
     if (const Ref<EnemyWave> wave = std::exchange(health->wave, nullptr)) wave->OnUnSpawn(*health);
     GameManager::SetSpecialEvent(true);
     Utils::SetActive(smokeFX, true);
-    // One that was beaten while it held at a waypoint has no speed left to fly off with.
-    if (const Ref<State_ERC_JetPack_Idle_Quarvel> flight = Get<State_ERC_JetPack_Idle_Quarvel>(); flight && nav)
-        nav->speed = std::max(nav->speed, flight->defaultSpeed);
     FlyTo(Waypoint(*health, 0));
 }
 

@@ -12,13 +12,14 @@ const Register<State_EBC_Throw, State_EBC_IdleCar> types;
 constexpr float kThrowFade = 0.3f;
 constexpr float kLongestExtraWait = 1;
 constexpr float kGreatestShortfall = 2;
+constexpr int kBombDamage = 5;
 
 }  // namespace
 
 void State_EBC_Throw::Describe(Type<State_EBC_Throw>& type) {
     using T = State_EBC_Throw;
     type.Base<PosedAimState>()
-        .Fields<&T::fakeBomb, &T::projectileTemplate, &T::handTransform, &T::bombDamage, &T::landingFX>()
+        .Fields<&T::fakeBomb, &T::projectileTemplate, &T::handTransform, &T::landingFX>()
         .Fields<&T::rateTimer, &T::flightDuration, &T::targetForced>()
         .Operations<&T::ThrowBomb>()
         .Remotes<&T::RpcPlayShoot>();
@@ -50,8 +51,7 @@ void State_EBC_Throw::RpcPlayShoot() {
 
 void State_EBC_Throw::ThrowBomb() {
     Utils::SetActive(fakeBomb, false);
-    // A copy never steps this state, so what it found at its start may be long gone.
-    if (!IsMine()) target.TakeClosest();
+    // A copy never steps this state: it aims at what it found at its start, and throws nothing once that is gone.
     const Ref<Object> mark = targetForced ? forcedTarget : target.GetObject();
     if (!mark || !handTransform) return;
     Lob(mark->Position() + Random().Range(0.0f, kGreatestShortfall) * Normalized(Position() - mark->Position()));
@@ -64,7 +64,7 @@ void State_EBC_Throw::Lob(Vec3 landing) {
                                                                       .rotation = hand.rotation,
                                                                       .id = shooter.NextId(*this),
                                                                       .ownerView = View(),
-                                                                      .damage = bombDamage});
+                                                                      .damage = kBombDamage});
     const Ref<Body> body = bomb ? bomb->Get<Body>() : nullptr;
     if (!body) return;
     body->velocity = CalculateVelocity(landing, hand.position, flightDuration);

@@ -12,7 +12,6 @@ public:
     Ref<Object> fakeBomb;
     TemplateId projectileTemplate;
     Ref<Object> handTransform;
-    int bombDamage = 5;
     /// Lies where a bomb will land, while it flies.
     TemplateId landingFX;
     /// Seconds from a release to the next throw.

@@ -36,11 +36,8 @@ void State_EGC_Move::OnInit() {
     AllowEach({EnemyStateId::HIT, EnemyStateId::DEATH, EnemyStateId::IDLE, EnemyStateId::AIM, EnemyStateId::GUARD});
 }
 
-void State_EGC_Move::OnEnter() {
-    // Without it a gunner that has idled or been knocked down would slide along in that pose.
-    SetAnimatorBool("IsWalking", true);
-    EnableAgent(true);
-}
+/// No pose of its own: the walking pose comes from the aim state as it ends.
+void State_EGC_Move::OnEnter() { EnableAgent(true); }
 
 void State_EGC_Move::OnUpdate() {
     target.KeepOrReplace();
@@ -49,10 +46,7 @@ void State_EGC_Move::OnUpdate() {
     if (target.Distance() > bestTargetDist) target.TakeClosest();
 }
 
-void State_EGC_Move::OnExit() {
-    EnableAgent(false);
-    SetAnimatorBool("IsWalking", false);
-}
+void State_EGC_Move::OnExit() { EnableAgent(false); }
 
 void State_EGC_Aim::Describe(Type<State_EGC_Aim>& type) {
     using T = State_EGC_Aim;
@@ -146,10 +140,7 @@ void State_EHG_Reload::OnUpdate() {
     Exit();
 }
 
-void State_EHG_Reload::OnExit() {
-    SendToAll<&State_EHG_Reload::RpcPlayAnimHeavyReload>("walk_w");
-    if (indicator) indicator->EndTimer();
-}
+void State_EHG_Reload::OnExit() { SendToAll<&State_EHG_Reload::RpcPlayAnimHeavyReload>("walk_w"); }
 
 void State_EHG_Reload::RpcPlayAnimHeavyReload(const std::string& name) { CrossFade(name, kHeavyFade); }
 

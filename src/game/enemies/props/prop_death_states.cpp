@@ -19,8 +19,6 @@ const Register<State_ED_Death, State_ED_Explode> types;
 constexpr float kBreakTime = 1;
 constexpr float kExplosionTime = 3;
 
-bool IsOnPlayersSide(const Health& actor) { return actor.isPlayer || !actor.Self().HasTag(Utils::TAG_FOE); }
-
 }  // namespace
 
 void PropDeathState::Describe(Type<PropDeathState>& type) {
@@ -30,8 +28,6 @@ void PropDeathState::Describe(Type<PropDeathState>& type) {
 
 void PropDeathState::TearDown(float effectLife) {
     dead = true;
-    // A replayed death has lowered no health here, and the remains must not be aimed at.
-    if (health && health->IsAlive()) health->currentHealth = 0;
     if (const Ref<Renderer> look = GetBelow<Renderer>()) look->SetEnabled(false);
     for (const Ref<Collider>& collider : Self().GetAll<Collider>()) collider->SetEnabled(false);
     if (const Ref<NavObstacle> obstacle = Get<NavObstacle>()) obstacle->SetEnabled(false);
@@ -61,7 +57,7 @@ void State_ED_Death::ForceDeath() {
 void State_ED_Explode::Describe(Type<State_ED_Explode>& type) {
     using T = State_ED_Explode;
     type.Base<PropDeathState>()
-        .Fields<&T::idOverride, &T::impactOthers, &T::damagesToEnemy, &T::damagesToPlayer, &T::hitDistance>()
+        .Fields<&T::idOverride, &T::impactOthers, &T::damagesToEnemy, &T::hitDistance>()
         .Operations<&T::ForceExplode>();
 }
 
@@ -86,13 +82,10 @@ void State_ED_Explode::HurtSurroundings() {
     Hit blast{.amount = damagesToEnemy, .type = DamageType::EXPLOSION, .sourceId = intake ? intake->sourceId : -1};
     if (impactOthers) DamageArea({.center = Position(), .radius = hitDistance, .actors = false}, blast);
     const auto isOpponent = [this](const Health& actor) { return !health || actor.teamId != health->teamId; };
+    // The actors are all found before any is hurt, and the blow carries no point.
     for (const Ref<Health>& actor :
-         OwnedTargetsIn({.center = Position(), .radius = hitDistance, .props = false, .accepts = isOpponent})) {
-        if (!actor) continue;
-        blast.amount = damagesToPlayer >= 0 && IsOnPlayersSide(*actor) ? damagesToPlayer : damagesToEnemy;
-        blast.point = actor->Position();
-        actor->TakeDamage(blast);
-    }
+         OwnedTargetsIn({.center = Position(), .radius = hitDistance, .props = false, .accepts = isOpponent}))
+        if (actor) actor->TakeDamage(blast);
 }
 
 }  // namespace Tavrisk

@@ -43,8 +43,6 @@ public:
     /// It hurts other props. Actors of other teams are hurt whatever this says.
     bool impactOthers = true;
     int damagesToEnemy = 2;
-    /// What the fighter's side takes instead, since it has far less health than the cats; -1 for the same.
-    int damagesToPlayer = -1;
     float hitDistance = 3;
 
     void OnEnter() override;

@@ -111,8 +111,8 @@ void ReactingHitState::ApplyBlade(Outcome& outcome) {
 }
 
 void ReactingHitState::React(const Hit& hit, const Outcome& outcome) {
-    // The escape does not allow death, so a killed enemy would leap and taunt before it fell.
-    if (hitCount >= kHitsBeforeEscape && health->IsAlive() && stateMachine->Has(EnemyStateId::AVOID)) {
+    // A killing blow may start the escape too: the enemy falls once it is back in its default state.
+    if (hitCount >= kHitsBeforeEscape && stateMachine->Has(EnemyStateId::AVOID)) {
         hitCount = 0;
         stateMachine->Set(EnemyStateId::AVOID);
         return;

@@ -1,7 +1,6 @@
 #include "game/enemies/shield/shield_states.h"
 
 #include "engine/physics/body.h"
-#include "game/core/game_manager.h"
 
 namespace Tavrisk {
 namespace {
@@ -14,12 +13,6 @@ constexpr float kShieldArc = 80;
 
 bool IsStunningDash(const Hit& hit, const Health& bearer) {
     return hit.type == DamageType::DASH && !bearer.hasArmor && bearer.stateMachine->Has(EnemyStateId::STUNNED);
-}
-
-/// A sword's hit box is long enough to reach through shield and bearer.
-bool IsStrokeFromAhead(const Hit& hit, const Object& bearer) {
-    const Ref<Health> attacker = GameManager::FindHealth(hit.sourceId);
-    return hit.IsSword() && attacker && Angle(bearer.Forward(), attacker->Position() - bearer.Position()) <= kShieldArc;
 }
 
 }  // namespace
@@ -87,7 +80,8 @@ void State_ES_Stunned::OnInit() {
 
 void State_ES_Stunned::TakeDamage(const Hit& hit) {
     if (!Admits(hit)) return;
-    if (IsStunningDash(hit, *health)) return stateMachine->Set(EnemyStateId::STUNNED);
+    // Unlike the shield's own handler, it does not ask whether a stun is there to enter.
+    if (hit.type == DamageType::DASH && !health->hasArmor) return stateMachine->Set(EnemyStateId::STUNNED);
     const HitKind kind = KindOf(hit);
     if (kind == HitKind::Blast)
         TakeBlastBehindShield(hit.amount);
@@ -98,7 +92,8 @@ void State_ES_Stunned::TakeDamage(const Hit& hit) {
 }
 
 void State_ES_Stunned::TakeDamageWeakSpot(const Hit& hit) {
-    if (IsRepeat(hit) || !IsMine() || !health->IsAlive() || IsStrokeFromAhead(hit, Self())) return;
+    // The bearer's health is lowered only where it is owned.
+    if (IsRepeat(hit) || !IsMine()) return;
     previousHitID = hit.id;
     LowerHealth(hit.amount);
     SendHitEffect(hit, EFFECT_SUFFIX);

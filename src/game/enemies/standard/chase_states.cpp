@@ -26,9 +26,9 @@ void State_ERC_Idle::OnInit() {
     AllowEach({EnemyStateId::HIT, EnemyStateId::DEATH});
 }
 
-/// Also looks when it has no target at all, or a fighter that came after this enemy would seem not to be there.
+/// Looks again only when its target has died; one that never had a target idles until the refresh finds one.
 bool State_ERC_Idle::IsValid() {
-    target.KeepOrReplace();
+    if (target && !target->IsAlive()) target.TakeClosest();
     return !target;
 }
 

@@ -12,7 +12,9 @@ public:
     void OnExit() override;
     /// The leap clip's event.
     void JumpBack();
-    void ExitState() { Exit(); }
+    /// Back to the default state. Leaving the escape otherwise cancels it, or a dead enemy would be pulled out of its
+    /// death.
+    void ExitState() { stateMachine->Pop(); }
 
     static void Describe(Type<State_EMC_Avoid>& type);
 

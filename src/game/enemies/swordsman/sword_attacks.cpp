@@ -5,7 +5,6 @@
 #include "game/core/hud_manager.h"
 #include "game/core/utils.h"
 #include "game/encounters/area_damage.h"
-#include "game/player/strikes.h"
 #include "game/player_gear/camera/camera_follow.h"
 
 namespace Tavrisk {
@@ -171,7 +170,8 @@ void State_EBC_Vanish::Earthquake() {
     SetTangible(true);
     if (IsMine()) Exit();
     CameraFollow::ShakeMain(kLandingShake);
-    const auto isOther = [this](const Health& victim) { return health != &victim && !IsSparedAlly(*health, victim); };
+    // Whoever stands near is hurt, of either side.
+    const auto isOther = [this](const Health& victim) { return health != &victim; };
     DamageArea({.center = Position(), .radius = damageRange, .props = false, .accepts = isOther},
                {.amount = attackDamage, .type = DamageType::EXPLOSION, .sourceId = ViewId()});
 }
@@ -206,7 +206,7 @@ void State_EBC_Repulse::OnEnter() {
 }
 
 void State_EBC_Repulse::RepulsePlayer() {
-    if (health->IsAlive() && target.Distance() <= kRepulseRange) StunFighter(*target.playerHealth);
+    if (target.Distance() <= kRepulseRange) StunFighter(*target.playerHealth);
 }
 
 }  // namespace Tavrisk
