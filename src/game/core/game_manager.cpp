@@ -76,6 +76,8 @@ void GameManager::OnCreate() {
     shared.playerNetworks.clear();
     // A fighter that was kept across scenes is not among the healths, so its destruction did not unregister it.
     std::erase_if(shared.playerHealths, [](const auto& entry) { return !entry.second; });
+    // A special event left running by a level that was quit would silence the jet-pack in every level after it.
+    shared.playingSpecialEvent = false;
     DestructibleManager::Reset();
     SetBattleInProgress(false);
     ListenToRoom();
@@ -84,6 +86,7 @@ void GameManager::OnCreate() {
 void GameManager::ListenToRoom() {
     Network& network = Network::Current();
     network.playerEntered.Add(this, [](const NetPlayer&) { LogInfo("A player entered the room !"); });
+    network.playerLeft.Add(this, &OnPlayerDisconnected);
     network.roomLeft.Add(this, &GameManager::OnLeftRoom);
     if (!onlineMode) return;
     // The master's start gave orders only to those already in the room: a newcomer who drops into the running battle
@@ -167,11 +170,16 @@ void GameManager::OnLeftRoom() {
 void GameManager::OnPlayerDisconnected(const NetPlayer& player) {
     LogInfo("Player {} with id {} left the room", player.nickName, player.userId);
     Shared& shared = Statics();
+    // The room has already taken the leaver off its list, so its own views are known by their owner's number.
+    const auto ownedByThatUser = [&](const NetView& view) {
+        if (view.Owner() == player.number) return true;
+        const NetPlayer* owner = Network::Current().FindPlayer(view.Owner());
+        return owner && owner->userId == player.userId;
+    };
     int leaversId = -1;
     for (const auto& [netId, health] : shared.healths) {
         const Ref<NetView> view = Network::Current().FindView(netId);
-        const NetPlayer* owner = view ? Network::Current().FindPlayer(view->Owner()) : nullptr;
-        if (owner && owner->userId == player.userId) leaversId = netId;
+        if (view && ownedByThatUser(*view)) leaversId = netId;
     }
     if (leaversId == -1) return LogInfo("Data for player {} were not cleared", player.nickName);
     shared.healths.erase(leaversId);

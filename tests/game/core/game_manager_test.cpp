@@ -29,7 +29,7 @@ TEST_F(GameManagerTest, ALevelSpawnsOneFighterAndClearsWhatTheLastOneLeft) {
     hud->Pause();
     OpenLevel();
     EXPECT_EQ(GameManager::Statics().playerHealths.size(), 1U);
-    EXPECT_TRUE(GameManager::Statics().playingSpecialEvent) << "the scene that set it clears it";
+    EXPECT_FALSE(GameManager::Statics().playingSpecialEvent) << "a quit level's event would silence the jet-pack";
     EXPECT_FALSE(HUDManager::Statics().gamePaused);
     EXPECT_EQ(Clock::Scale(), 1);
 }
@@ -188,11 +188,19 @@ TEST_F(OnlineLevelTest, ARespawnedFighterCanBeHitAgainOnEveryPeer) {
 
 TEST_F(OnlineLevelTest, ALeaverGoesOnToItsNextSceneAndIsForgotten) {
     GameManager::SetNextLevel("Outside");
+    // The leaver's fighter goes only at the end of the frame: until then nobody may take it for a player still here.
+    const int leaversId = guest->netId;
+    const auto listedOnLeaving = std::make_shared<std::optional<bool>>();
+    On(0).playerLeft.Add(nullptr, [leaversId, listedOnLeaving](const NetPlayer&) {
+        const GameManager::Shared& shared = GameManager::Statics();
+        *listedOnLeaving = shared.healths.contains(leaversId) || shared.playerHealths.contains(leaversId);
+    });
     On(1).LeaveRoom();
     Step(6);
     EXPECT_EQ(Engine::Current().SceneName(), "Outside");
     EXPECT_FALSE(On(1).IsConnected());
     On(0);
+    EXPECT_EQ(*listedOnLeaving, false);
     EXPECT_EQ(GameManager::Statics().playerHealths.size(), 1U);
     EXPECT_EQ(engine->SceneName(), "BareOnline");
 }
