@@ -86,7 +86,7 @@ TEST_F(MechaTest, TakesOnlyAFighterReleasesOnlyItsPilotAndRefusesWhenDead) {
     EXPECT_FALSE(mecha->pilot);
 }
 
-TEST_F(MechaTest, WalksToATapOrAScriptedGoalByTapsButStopsAtOnceWithTheJoystickIdle) {
+TEST_F(MechaTest, WalksToATapAndEndsAScriptedWalkByDistanceWithTheJoystickIdle) {
     OpenYard(2);
     Board();
     TouchDriver(*engine).Tap(Spot({-4, 0, 5}));
@@ -100,7 +100,7 @@ TEST_F(MechaTest, WalksToATapOrAScriptedGoalByTapsButStopsAtOnceWithTheJoystickI
     ControlsManager::SetMode(0);
     mecha->Get<State_Mecha_Move>()->GoTo(Vec3{-4, 0, 0});
     Wait(3);
-    EXPECT_LT(Distance(mecha->Position(), {2, 0, 0}), 0.6f);
+    EXPECT_LT(Distance(mecha->Position(), {-4, 0, 0}), 0.6f) << "a joystick at rest leaves a scripted walk alone";
     EXPECT_TRUE(life->stateMachine->IsIn(MechaStateId::IDLE));
 }
 

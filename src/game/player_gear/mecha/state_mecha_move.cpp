@@ -60,7 +60,8 @@ void State_Mecha_Move::OnEnter() {
 }
 
 void State_Mecha_Move::OnUpdate() {
-    if (WalksByTaps()) {
+    // A scripted walk ends by distance in every control mode: a joystick at rest would cancel it at once.
+    if (scripted || WalksByTaps()) {
         if (nav->RemainingDistance() <= nav->stoppingDistance) stateMachine->Pop();
     } else {
         SteerByJoystick();
@@ -76,6 +77,7 @@ void State_Mecha_Move::SteerByJoystick() {
 }
 
 void State_Mecha_Move::OnExit() {
+    scripted = false;
     SendToAll<&State_Mecha_Move::RpcPlayRun>(false);
     nav->Stop();
     nav->ResetPath();
@@ -145,6 +147,7 @@ void State_Mecha_Move::GoTo(Vec3 targetLocation) {
     if (!IsAllowed()) return;
     nav->ResetPath();
     if (!IsCurrent()) Set();
+    scripted = true;
     HeadFor(targetLocation);
     ShowMarker(targetLocation);
     dust.Play();

@@ -25,7 +25,7 @@ public:
     void OnUpdate() override;
     void OnExit() override;
 
-    /// A scripted walk. Where the joystick steers, its release ends the walk at once.
+    /// A scripted walk, which the joystick neither steers nor ends.
     void GoTo(Vec3 targetLocation);
     void GoTo(Ref<Object> target);
     void RegisterToPlayerGestures(const Object& player);
@@ -52,6 +52,7 @@ private:
 
     LastingEffect marker;
     LastingEffect dust;
+    bool scripted = false;
 };
 
 }  // namespace Tavrisk
