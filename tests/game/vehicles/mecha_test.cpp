@@ -127,7 +127,7 @@ TEST_F(MechaTest, HitsWhatIsPressedNearOrFarWithoutHurtingItself) {
     EXPECT_EQ(life->currentHealth, life->startingHealth);
 }
 
-TEST_F(MechaTest, WhileBlockedOnlyTheShotAlreadyWaitingFiresAndNothingIsTaken) {
+TEST_F(MechaTest, FiresNeitherWhileBlockedNorAfterThePilotHasLeft) {
     OpenYard();
     Board();
     gun->rotationSpeed = 2;
@@ -136,15 +136,17 @@ TEST_F(MechaTest, WhileBlockedOnlyTheShotAlreadyWaitingFiresAndNothingIsTaken) {
     ASSERT_TRUE(WaitUntil([&] { return gun->pendingShoot; }, 2));
     ASSERT_EQ(shots, 0);
     life->stateMachine->Set("State_Mecha_Blocked");
-    Wait(3);
-    EXPECT_EQ(shots, 1);
+    // Aiming by drag asks the state's leave too.
+    gun->fireOnRotate = true;
+    Wait(2);
     life->ForceDamage(5);
     EXPECT_EQ(life->currentHealth, life->startingHealth);
 
+    mecha->Exit();
     touch.ReleaseAll();
-    touch.Press(Spot({-6, 0, 4}));
-    Wait(3);
-    EXPECT_EQ(shots, 1);
+    mecha->OnPlayerEnter(player->Self());
+    Wait(2);
+    EXPECT_EQ(shots, 0) << "the shot that waited when the pilot left is gone with it";
 }
 
 TEST_F(MechaTest, OverheatsAtThirtyLosesOnePointAndHoldsFireUntilCold) {

@@ -52,6 +52,8 @@ void State_Mecha_Shoot::RegisterToPlayerGestures(const Object& player) {
 
 void State_Mecha_Shoot::UnregisterFromPlayerGestures(const Object& player) {
     if (const Ref<GestureManager> gestures = player.Get<GestureManager>()) gestures->LongPressed.RemoveAll(this);
+    // A shot still waiting for the turret would fire after the pilot has gone.
+    pendingShoot = false;
 }
 
 bool State_Mecha_Shoot::MayFire() const { return gun && mecha->HasLocalPilot() && IsAllowed(); }
@@ -69,7 +71,7 @@ void State_Mecha_Shoot::LongPressed(const GestureRecognizer& gesture, const Touc
 }
 
 void State_Mecha_Shoot::ShootAtEnemy(float x, float y) {
-    if (!gun || !mecha->HasLocalPilot() || !CanFire() || Clock::Scale() == 0) return;
+    if (!MayFire() || !CanFire() || Clock::Scale() == 0) return;
     const std::optional<RayHit> hit = CastTouchRay({x, y}, {"Floor", "Foe"});
     if (!hit) return;
     Vec3 aim = hit->object->Get<EnemyHealth>() ? hit->object->Position() : hit->point;
@@ -102,7 +104,7 @@ void State_Mecha_Shoot::TurnTurret() {
     const Quat look = LookAlong(fireOnRotate ? toTarget : Flat(toTarget), topObj->Rotation());
     if (fireOnRotate && !instantRotate) FollowDrag();
     topObj->SetRotation(instantRotate ? look : Slerp(topObj->Rotation(), look, rotationSpeed * Clock::Delta()));
-    if (Angle(topObj->Rotation(), look) > kOnTarget || !pendingShoot || !CanFire()) return;
+    if (Angle(topObj->Rotation(), look) > kOnTarget || !pendingShoot || !CanFire() || !MayFire()) return;
     if (autoResetRotation && !instantRotate) StartRoutine<&State_Mecha_Shoot::ResetRotation>();
     ShootAtEnemy(targetPos, false);
     pendingShoot = false;
