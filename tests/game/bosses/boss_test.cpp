@@ -93,8 +93,6 @@ TEST_P(EveryBoss, KilledInTheMiddleOfAnyAttackEndsItsArena) {
         boss->stateMachine->Set(attack);
         (void)WaitUntil([&] { return IsArmed(boss); }, 1.6f);
         boss->Kill();
-        // Only a hit ends the caster's throw.
-        if (attack == "State_MRC_Throw") Land(boss, SWORD, 1);
         Wait(0.5f);
         // Only her laser clip switches the caster's beam off, so it lasts until that clip ends or she is gone.
         if (attack != "State_MRC_Laser") EXPECT_FALSE(IsArmed(boss));
@@ -298,16 +296,18 @@ TEST_F(Boss, HitsOnAFistGoToTheWarlord) {
     EXPECT_EQ(warlord->currentHealth, warlord->startingHealth - 1);
 }
 
-TEST_F(Boss, ACasterWithoutLifeThrowsFirstAndDiesOnlyThroughAHit) {
-    const Ref<Health> caster = Add("caster", {0, 0, 5});
-    ASSERT_TRUE(Reaches(caster, "State_MRC_Idle", 0.1f));
-    caster->currentHealth = 0;
-    caster->Get<State_MRC_Throw>()->remainingTime = -1;
-    ASSERT_TRUE(Reaches(caster, "State_MRC_Throw", 0.1f));
-    Wait(3);
-    EXPECT_EQ(StateOf(caster), "State_MRC_Throw");
-    Land(caster, SWORD, 1);
-    EXPECT_TRUE(Reaches(caster, "State_ERC_Death", 1));
+TEST_F(Boss, ACasterWithoutLifeNeitherBeginsNorKeepsItsThrow) {
+    const Ref<Health> idle = Add("caster", {0, 0, 5});
+    ASSERT_TRUE(Reaches(idle, "State_MRC_Idle", 0.1f));
+    idle->currentHealth = 0;
+    idle->Get<State_MRC_Throw>()->remainingTime = -1;
+    EXPECT_TRUE(Reaches(idle, "State_ERC_Death", 0.5f)) << "nobody hits her, so a throw would never end";
+
+    const Ref<Health> throwing = Add("caster", {4, 0, 5});
+    throwing->Get<State_MRC_Throw>()->remainingTime = -1;
+    ASSERT_TRUE(Reaches(throwing, "State_MRC_Throw", 0.1f));
+    throwing->currentHealth = 0;
+    EXPECT_TRUE(Reaches(throwing, "State_ERC_Death", 0.1f));
 }
 
 TEST_F(Boss, EachCasterAttackCanBeCutShortFromItsFirstFrame) {

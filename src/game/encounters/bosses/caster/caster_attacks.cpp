@@ -131,6 +131,11 @@ void State_MRC_Throw::Describe(Type<State_MRC_Throw>& type) {
 
 void State_MRC_Throw::OnEnter() { SendToAll<&State_MRC_Throw::RpcPlayThrow>(); }
 
+/// Death is not allowed from here, and nobody hits a caster that has no life left.
+void State_MRC_Throw::OnUpdate() {
+    if (!health->IsAlive()) Exit();
+}
+
 void State_MRC_Throw::OnExit() { remainingTime = Random().Range(minDelayBeforeThrow, maxDelayBeforeThrow); }
 
 void State_MRC_Throw::RpcPlayThrow() { FadeTo("atk_throw", kThrowFade); }

@@ -128,10 +128,10 @@ public:
     /// The clip moves it.
     Ref<Object> magicBall;
 
-    bool IsValid() override { return remainingTime < 0; }
+    /// Only a hit ends the throw, and nobody hits a caster without life: she would stay in it, her arena unfinished.
+    bool IsValid() override { return remainingTime < 0 && health->IsAlive(); }
     void OnEnter() override;
-    /// Only a hit reaction ends the throw.
-    void OnUpdate() override {}
+    void OnUpdate() override;
     void OnExit() override;
     void Throw() { holdingBall = false; }
     void RpcPlayThrow();
