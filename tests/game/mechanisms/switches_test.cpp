@@ -170,7 +170,7 @@ TEST_F(ElevatorTest, AFallenRiderStaysDown) {
     EXPECT_EQ(CurrentState(), "State_MC_Death");
 }
 
-TEST_F(ElevatorTest, WhoeverStepsOffLeavesThePlatformWithoutARider) {
+TEST_F(ElevatorTest, AnEnemySteppingOffLeavesTheRiderOnThePlatform) {
     EnterShaft();
     const Ref<Health> enemy = Post(lift->Position() + kForward);
     Step(3);
@@ -178,11 +178,12 @@ TEST_F(ElevatorTest, WhoeverStepsOffLeavesThePlatformWithoutARider) {
     Step(3);
     enemy->Get<NavAgent>()->Warp(kZero);
     Step(3);
-    EXPECT_FALSE(lift->player);
+    EXPECT_EQ(lift->player, Ref<Object>(player->Self()));
     lift->TurnOn();
     Wait(0.5f);
-    EXPECT_NE(CurrentState(), "State_MC_Blocked");
-    EXPECT_TRUE(lift->blockerBottom->IsActive() && lift->blockerTop->IsActive());
+    EXPECT_EQ(CurrentState(), "State_MC_Blocked");
+    ASSERT_TRUE(RideEnds());
+    EXPECT_NEAR(player->Position().y, 4, 0.1f);
 }
 
 TEST_F(ElevatorTest, ATaggedRiderWithoutAnAgentIsCarriedToo) {

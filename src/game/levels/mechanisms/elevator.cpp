@@ -40,9 +40,9 @@ void Elevator::OnTriggerEnter(Collider& other) {
     if (!isOn && CanRide(other.Self())) player = other.Self();
 }
 
-// Whoever steps off, the platform counts itself empty.
+// Only the rider stepping off empties the platform: an enemy walking past would otherwise strand the fighter.
 void Elevator::OnTriggerExit(Collider& other) {
-    if (!isOn && CanRide(other.Self())) player = nullptr;
+    if (!isOn && player == &other.Self()) player = nullptr;
 }
 
 void Elevator::TurnOn() {
