@@ -102,11 +102,13 @@ TEST_F(FolkTest, ATappedTalkerSpeaksOnTheWayOnceTheFighterIsNearEnough) {
     EXPECT_TRUE(IsFighterHeld());
 }
 
-// Until its reward comes the poster can be found again, but its reward leaves with it.
-TEST_F(FolkTest, APosterFoundTwiceBeforeItsRewardPaysOnce) {
+// A found poster turns the fighter away: a second visit before its reward came would pay again.
+TEST_F(FolkTest, AFoundPosterIsRefusedAndPaysOnce) {
     const Ref<Object> sheet = FindObject("Poster/Sheet");
     State_MC_Move& walk = *GameManager::LocalPlayer<State_MC_Move>();
     const int bonus = sheet->Get<Poster>()->scoreBonus;
+    // Left standing after its reward, so that only the refusal keeps the second visit from paying.
+    sheet->Get<Poster>()->rootObj = nullptr;
     ScoreManager::Statics().score = 0;
     for (int tap = 0; tap < 2; ++tap) {
         walk.ForceClick(sheet);
@@ -114,8 +116,8 @@ TEST_F(FolkTest, APosterFoundTwiceBeforeItsRewardPaysOnce) {
         Wait(0.5f);
     }
     Wait(4);
-    EXPECT_FALSE(sheet);
-    EXPECT_EQ(ScoreManager::Statics().score, 2 * bonus);
+    EXPECT_TRUE(sheet->Get<Poster>()->found);
+    EXPECT_EQ(ScoreManager::Statics().score, 2 * bonus) << "two orbs to a gem, once";
 }
 
 TEST_F(FolkTest, TheBoxCountsTheLinesOfWhatItShows) {

@@ -34,12 +34,15 @@ void Poster::OnStart() {
     RemoveMarker();
 }
 
-Ref<Object> Poster::OnClicked() { return AwaitArrivalAt(goToLocation); }
+// A found poster is refused: a second visit before its reward came would pay again.
+Ref<Object> Poster::OnClicked() { return found ? nullptr : AwaitArrivalAt(goToLocation); }
 
-void Poster::OnIndicatorClicked() { SendFighterTo(goToLocation); }
+void Poster::OnIndicatorClicked() {
+    if (!found) SendFighterTo(goToLocation);
+}
 
 void Poster::OnLocationReached() {
-    if (!goToLocation || FighterDistanceTo(goToLocation->Position()) >= kPosterReach) return;
+    if (found || !goToLocation || FighterDistanceTo(goToLocation->Position()) >= kPosterReach) return;
     found = true;
     DataManager::SetPosterFound(id, true);
     if (const Ref<HUDManager> hud = HUDManager::Find()) hud->DisplayPosterFound();
