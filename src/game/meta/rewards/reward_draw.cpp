@@ -122,8 +122,8 @@ void RewardManager::UnlockUpgrade(std::string_view trackId, std::string_view tit
     rewardTile->SetText(Localize(kTable, titleEntry));
     rewardTile->color = colorRare;
     cameraTargetTransform = cameraTransform_Upgrade;
-    // Only the save grows; the level follows when a screen next puts the saved character on.
-    Grant(rewardButtonOk, [track] { ++(DataManager::CurrentCharacter().*track->count); });
+    // Raises the current level too: saved alone, the upgrade would wait for the next customisation screen.
+    Grant(rewardButtonOk, [track] { track->Raise(); });
 }
 
 void RewardManager::Preview(ItemKind kind) {

@@ -83,6 +83,8 @@ void RewardManager::Skip() {
     // A preview that is still being built would replace the texture that is put back.
     if (customizationManager->textureChooser) customizationManager->textureChooser->AbandonBuild();
     CustomizationManager::Statics().curTexture = oldTexture;
+    // Without a look from before the draw the preview would stay on: build the saved one.
+    if (!oldTexture) customizationManager->ApplyInitialState(true);
     Leave(onNotEquiped);
 }
 

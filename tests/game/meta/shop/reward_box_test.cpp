@@ -74,12 +74,12 @@ TEST_F(RewardBoxTest, OnlyTheLooksTitleALineBreakAsABlank) {
     }
 }
 
-TEST_F(RewardBoxTest, AWonUpgradeIsSavedAndCountsOnceTheCharacterIsPutOnAgain) {
+TEST_F(RewardBoxTest, AWonUpgradeCountsAtOnce) {
     Draw(50);
     EXPECT_EQ(Saved().healthUpgradeCount, 1);
-    EXPECT_EQ(CustomizationManager::CurHealthLevel(), 3);
-    Open("Character");
     EXPECT_EQ(CustomizationManager::CurHealthLevel(), 4);
+    Open("Character");
+    EXPECT_EQ(CustomizationManager::CurHealthLevel(), 4) << "and once only";
 }
 
 TEST_F(RewardBoxTest, WithNothingToGiveItPaysGems) {
@@ -132,10 +132,13 @@ TEST_F(RewardBoxTest, TheFirstAnswerHoldsAndLeadsBackToTheOpener) {
 TEST_F(RewardBoxTest, SkippingAColourKeepsTheOldLook) {
     Draw(15);
     Reveal();
-    ASSERT_TRUE(Worn().curTexture) << "the preview is built";
+    const auto preview = Worn().curTexture;
+    ASSERT_TRUE(preview) << "the preview is built";
     box->Skip();
     ASSERT_TRUE(LeadsTo("WorldChooser"));
-    EXPECT_FALSE(Worn().curTexture) << "there was no look before the draw";
+    const auto rebuilt = Worn().curTexture;
+    ASSERT_TRUE(rebuilt) << "there was no old texture, so the saved look is built";
+    EXPECT_NE(rebuilt->Pixels(), preview->Pixels());
     EXPECT_EQ(Saved().colorId, "default");
 
     const auto before = std::make_shared<const Texture>(1, 1);
