@@ -27,13 +27,13 @@ protected:
     static Health& Fighter() { return *GameManager::LocalPlayerHealth(); }
 };
 
-TEST_F(LevelBonusTest, EveryBonusTappedIsGrantedAndTheFirstClosesTheDialog) {
+TEST_F(LevelBonusTest, OnlyOneBonusIsGrantedHoweverManyFingers) {
     for (const char* button : {"Bonus1", "Bonus2", "Bonus3"}) Offer(button, HEALTH);
     Reach("Bonus1");
     EXPECT_TRUE(DialogAI::Statics().playingDialog);
-    Hammer({"Bonus1", "Bonus2"}, 1);
-    EXPECT_EQ(Fighter().startingHealth, 5);
-    EXPECT_EQ(Fighter().currentHealth, 5);
+    Hammer({"Bonus1", "Bonus2", "Bonus3"});
+    EXPECT_EQ(Fighter().startingHealth, 4);
+    EXPECT_EQ(Fighter().currentHealth, 4);
     EXPECT_FALSE(DialogAI::Statics().playingDialog);
 }
 

@@ -26,6 +26,7 @@ void TobrekBonusButton::OnStart() {
 
 void TobrekBonusButton::SetBonus(const YorvBonus& offered, bool disableAds) {
     _bonus = offered;
+    onOffer = true;
     image->sprite = _bonus.icon;
     bgImage->color = _bonus.bgColor;
     title->SetText(_bonus.Title());
@@ -35,12 +36,14 @@ void TobrekBonusButton::SetBonus(const YorvBonus& offered, bool disableAds) {
 }
 
 void TobrekBonusButton::OnAdComplete(bool rewarded) {
-    if (!rewarded) return;
+    if (!rewarded || !onOffer) return;
+    Withdraw();
     GiveBonus();
     onComplete();
 }
 
 void TobrekBonusButton::OnInfoClick() {
+    if (!onOffer) return;
     PlayBeside(*this, infoClip);
     descScreen->SetBonus(this, _bonus);
     descScreen->Self().SetActive(true);

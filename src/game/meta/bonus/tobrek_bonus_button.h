@@ -24,6 +24,8 @@ public:
 
     void SetBonus(const YorvBonus& offered, bool disableAds);
     const YorvBonus& Bonus() const { return _bonus; }
+    /// From now on it grants nothing.
+    void Withdraw() { onOffer = false; }
 
     void OnClick() { Claim(); }
     void Claim() { OnAdComplete(true); }
@@ -37,6 +39,7 @@ private:
     void OnAdComplete(bool rewarded) override;
 
     YorvBonus _bonus;
+    bool onOffer = false;
 };
 
 }  // namespace Tavrisk

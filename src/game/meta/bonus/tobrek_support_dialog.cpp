@@ -42,15 +42,19 @@ void TobrekSupportDialog::DealBonuses() {
 }
 
 void TobrekSupportDialog::Open() {
+    if (closed) return;
     onOpen();
     animator->SetTrigger("FadeIn");
     Utils::SetActive(clickCatcher, true);
     HoldPlay(true);
 }
 
+// One close, and no opening after it: a bonus tapped while the dialog fades would be granted again, and an opening
+// still to come would hold the controls after the dialog is gone.
 void TobrekSupportDialog::Close() {
-    // An opening still to come would hold the controls after the dialog is gone.
+    if (std::exchange(closed, true)) return;
     CancelCalls<&TobrekSupportDialog::Open>();
+    for (const Ref<TobrekBonusButton>& button : buttons) button->Withdraw();
     animator->SetTrigger("FadeOut");
     Utils::SetActive(clickCatcher, false);
     onComplete();

@@ -24,6 +24,7 @@ public:
     std::vector<Ref<TobrekBonusButton>> buttons;
 
     void Open();
+    /// Only the first call counts.
     void Close();
     void OnClick() { Close(); }
 
@@ -33,6 +34,8 @@ private:
     void OnStart() override;
     void DealBonuses();
     void HoldPlay(bool held);
+
+    bool closed = false;
 };
 
 }  // namespace Tavrisk
