@@ -164,7 +164,7 @@ TEST_F(Kinds, ChargeHurtsOnceAndAWallDazesForLessWhenBadlyHurt) {
     }
 }
 
-TEST_F(Kinds, ChargeEndsAfterItsLengthOrAtALedgeAndItsWindUpWaitsForItsTarget) {
+TEST_F(Kinds, ChargeEndsAfterItsLengthOrAtALedgeAndItsWindUpWithItsTarget) {
     const Ref<Health> cat = Add("charger", {0, 0, 8});
     ASSERT_TRUE(Reaches(cat, "State_ECC_Charge"));
     const float start = cat->Position().z;
@@ -178,8 +178,7 @@ TEST_F(Kinds, ChargeEndsAfterItsLengthOrAtALedgeAndItsWindUpWaitsForItsTarget) {
 
     cat->stateMachine->Set("State_ECC_ChargeInit");
     partner->Self().Destroy();
-    Wait(3);
-    EXPECT_EQ(StateOf(cat), "State_ECC_ChargeInit");
+    EXPECT_TRUE(Reaches(cat, "State_ERC_Move", 0.1f));
 }
 
 TEST_F(Kinds, GunnerAimsOnlyInItsWindowAndWithALineOfSight) {

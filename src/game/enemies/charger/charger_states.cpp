@@ -67,8 +67,8 @@ void State_ECC_ChargeInit::OnEnter() {
 }
 
 void State_ECC_ChargeInit::OnUpdate() {
-    // The target is the one it wound up against; while that is gone it waits.
-    if (!target) return;
+    // A wind-up against a destroyed target would never end.
+    if (!target) return Exit();
     // Upright, or a target on a step would send the charge into the air or the ground.
     LookAtObject(target.GetObject());
     currentEnterTimer -= Clock::Delta();
