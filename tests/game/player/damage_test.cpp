@@ -45,6 +45,20 @@ TEST_F(FighterDamageTest, TheShieldThenTheArmourThenTheHealthTakeAHit) {
     EXPECT_LT(player->Position().z, -0.5f);
 }
 
+TEST_F(FighterDamageTest, OnlyALivingSwordFighterStunsWithItsRepulse) {
+    OpenYard();
+    for (const bool dies : {true, false}) {
+        const Ref<Health> cat = Spawn("swordsman", player->Position() + kForward * 2.0f)->Get<Health>();
+        Step();
+        cat->stateMachine->Set("State_EBC_Repulse");
+        if (dies) cat->Kill();
+        Wait(0.3f);
+        EXPECT_EQ(CurrentState() == "State_MC_Stunned", !dies) << (dies ? "killed" : "alive");
+        cat->Self().Destroy();
+        Step();
+    }
+}
+
 TEST_F(FighterDamageTest, AStunBypassesArmourAndEndsByTimeOrByADash) {
     OpenYard();
     player->hasArmor = true;

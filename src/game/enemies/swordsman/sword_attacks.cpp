@@ -206,7 +206,8 @@ void State_EBC_Repulse::OnEnter() {
 }
 
 void State_EBC_Repulse::RepulsePlayer() {
-    if (target.Distance() <= kRepulseRange) StunFighter(*target.playerHealth);
+    // A sword fighter that died in the meantime stuns nobody.
+    if (health->IsAlive() && target.Distance() <= kRepulseRange) StunFighter(*target.playerHealth);
 }
 
 }  // namespace Tavrisk
