@@ -5,6 +5,7 @@
 #include "game/levels/interaction/clickable_element.h"
 #include "game/meta/customization_manager.h"
 #include "game/meta/perks/perk.h"
+#include "game/player/fox/fox_states.h"
 #include "game/player/movement/state_mc_climb.h"
 #include "game/player/movement/state_mc_dash.h"
 #include "game/player/movement/state_mc_move.h"
@@ -137,14 +138,20 @@ TEST_F(MovementTest, EachKindOfLinkHasItsOwnClipAndNoneIsCrossedInABattle) {
     EXPECT_LT(Distance(player->Position(), room->Find("Exit")->Position()), 0.4f);
 }
 
-TEST_F(MovementTest, AFoxThatHasNoWayToTheFighterCatchesUp) {
+TEST_F(MovementTest, TheFoxWalksToBehindTheFightersLeftAndOnlyWhereItsWayLeads) {
     OpenYard();
-    Spawn("ground", {0, 4, 8});
-    const Ref<Object> fox = Spawn("fox", {0, 4, 8});
-    Wait(0.5f);
-    EXPECT_GT(fox->Position().y, 3);
+    const Ref<Object> fox = Spawn("fox", {3, 0, 3});
+    player->Self().SetForward(kRight);
+    const float behind = fox->Get<State_Fox_Move>()->minDistance;
     Wait(2);
-    EXPECT_LT(Distance(fox->Position(), player->Position()), 2.5f);
+    const Vec3 spot = player->Position() - (player->Forward() + player->Self().Right()) * behind;
+    EXPECT_TRUE(Near(spot, player->Position() + Vec3{-behind, 0, behind}));
+    EXPECT_LT(Distance(fox->Position(), spot), 0.7f);
+
+    Spawn("ground", {0, 4, 8});
+    const Ref<Object> stranded = Spawn("fox", {0, 4, 8});
+    Wait(3);
+    EXPECT_GT(stranded->Position().y, 3) << "a fox with no way to the fighter stays on its own ground";
 }
 
 TEST_F(MovementTest, OtherPeersSeeTheLeapAndThenTheRunAgain) {
