@@ -1,6 +1,5 @@
 #include "game/player/sword/sword_state.h"
 
-#include "engine/navigation/nav_agent.h"
 #include "game/player_gear/weapons/sword.h"
 
 namespace Tavrisk {
@@ -27,16 +26,12 @@ bool SwordState::FaceAndLunge(Ref<Object> target, float reach) {
 void SwordState::LungeTo(Vec3 point) {
     moveTowardTarget = true;
     moveTowardTargetPosition = point;
-    // Only an enabled agent holds the lunge at ledges and thin walls.
-    if (navMeshAgent && IsMine()) navMeshAgent->SetEnabled(true);
 }
 
 void SwordState::StepLunge(float metresPerFrame) {
     if (!moveTowardTarget) return;
-    // The fighter stays on the ground, so it would never come near a point under a flyer.
-    const Vec3 goal{moveTowardTargetPosition.x, Position().y, moveTowardTargetPosition.z};
-    Self().SetPosition(MoveTowards(Position(), goal, metresPerFrame));
-    if (Distance(Position(), goal) < kCloseEnough) moveTowardTarget = false;
+    Self().SetPosition(MoveTowards(Position(), moveTowardTargetPosition, metresPerFrame));
+    if (Distance(Position(), moveTowardTargetPosition) < kCloseEnough) moveTowardTarget = false;
 }
 
 void SwordState::ListenToSword() {
