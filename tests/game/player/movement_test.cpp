@@ -115,6 +115,14 @@ TEST_F(MovementTest, ADashAtTheFightersOwnFeetGoesForwardAndALedgeHoldsIt) {
     The<State_MC_Dash>().DashTowardTarget(player->Position());
     ASSERT_TRUE(ComesToRest());
     EXPECT_NEAR(player->Position().z, 14.6f, 0.35f);
+
+    // A ground combo leaves the agent off, and a dash must not carry the fighter off the floor.
+    player->Self().SetPosition({0, 0, 13});
+    The<NavAgent>().SetEnabled(false);
+    Step();
+    The<State_MC_Dash>().DashTowardTarget(player->Position() + kForward);
+    ASSERT_TRUE(ComesToRest());
+    EXPECT_NEAR(player->Position().z, 14.6f, 0.35f);
 }
 
 TEST_F(MovementTest, EachKindOfLinkHasItsOwnClipAndNoneIsCrossedInABattle) {

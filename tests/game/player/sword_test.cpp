@@ -1,5 +1,6 @@
 #include "game/player_gear/weapons/sword.h"
 
+#include "engine/navigation/nav_agent.h"
 #include "engine/physics/collider.h"
 #include "fighter_fixture.h"
 #include "game/core/data_manager.h"
@@ -91,6 +92,17 @@ TEST_F(SwordTest, AChargedReleasePlaysOneStrokeMoreThanItsLevelAtMultipliedDamag
     Wait(3);
     ASSERT_EQ(hits.size(), 3);
     for (const Hit& hit : hits) EXPECT_EQ(hit.amount, 9);
+}
+
+TEST_F(SwordTest, AChargedLungeWithTheAgentOffStopsAtTheFloorsEdge) {
+    OpenYard();
+    player->Self().SetPosition({0, 0, 13.5f});
+    The<NavAgent>().SetEnabled(false);
+    Step();
+    The<State_MC_Slash>().ForceSlash("", 2, false);
+    Wait(3);
+    EXPECT_LT(player->Position().z, 15.2f);
+    EXPECT_GT(player->Position().y, -0.1f);
 }
 
 TEST_F(SwordTest, ASequenceBecomesItsComboOnlyWhenSelectedAndPaidFor) {

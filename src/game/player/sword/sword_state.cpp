@@ -1,5 +1,6 @@
 #include "game/player/sword/sword_state.h"
 
+#include "engine/navigation/nav_agent.h"
 #include "game/player_gear/weapons/sword.h"
 
 namespace Tavrisk {
@@ -26,6 +27,9 @@ bool SwordState::FaceAndLunge(Ref<Object> target, float reach) {
 void SwordState::LungeTo(Vec3 point) {
     moveTowardTarget = true;
     moveTowardTargetPosition = point;
+    // Kept on purpose: without an enabled agent, nothing holds the lunge at a ledge or a thin wall, and a ground
+    // combo leaves the agent off.
+    if (navMeshAgent && IsMine()) navMeshAgent->SetEnabled(true);
 }
 
 void SwordState::StepLunge(float metresPerFrame) {
