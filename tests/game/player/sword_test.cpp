@@ -1,6 +1,7 @@
 #include "game/player_gear/weapons/sword.h"
 
 #include "engine/navigation/nav_agent.h"
+#include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "fighter_fixture.h"
 #include "game/core/data_manager.h"
@@ -103,6 +104,24 @@ TEST_F(SwordTest, AChargedLungeWithTheAgentOffStopsAtTheFloorsEdge) {
     Wait(3);
     EXPECT_LT(player->Position().z, 15.2f);
     EXPECT_GT(player->Position().y, -0.1f);
+}
+
+TEST_F(SwordTest, AStrokeAtAFlyerLeavesTheFighterFreeToWalkAway) {
+    OpenYard();
+    const Ref<Health> flyer = Post({0, 0, 3});
+    flyer->Get<Body>()->useGravity = false;
+    flyer->Get<NavAgent>()->SetEnabled(false);
+    flyer->Self().SetPosition({0, 2.5f, 3});
+    Step();
+    ASSERT_GT(flyer->Position().y, 2);
+    Press();
+    Wait(0.7f);
+    TouchDriver touch(*engine);
+    ASSERT_TRUE(touch.Steer({0, -1}));
+    Wait(1.5f);
+    touch.ReleaseStick();
+    EXPECT_GT(flyer->Position().y, 2);
+    EXPECT_LT(player->Position().z, -3);
 }
 
 TEST_F(SwordTest, ASequenceBecomesItsComboOnlyWhenSelectedAndPaidFor) {

@@ -34,8 +34,11 @@ void SwordState::LungeTo(Vec3 point) {
 
 void SwordState::StepLunge(float metresPerFrame) {
     if (!moveTowardTarget) return;
-    Self().SetPosition(MoveTowards(Position(), moveTowardTargetPosition, metresPerFrame));
-    if (Distance(Position(), moveTowardTargetPosition) < kCloseEnough) moveTowardTarget = false;
+    // Kept on purpose: the fighter stays on the ground, so a lunge at a point above it, at a flyer, would never come
+    // within reach and would hold the fighter there, beside any walk, until the next stroke.
+    const Vec3 goal{moveTowardTargetPosition.x, Position().y, moveTowardTargetPosition.z};
+    Self().SetPosition(MoveTowards(Position(), goal, metresPerFrame));
+    if (Distance(Position(), goal) < kCloseEnough) moveTowardTarget = false;
 }
 
 void SwordState::ListenToSword() {
