@@ -25,7 +25,7 @@ protected:
     Names played;
 };
 
-TEST_F(SwordTest, AWaveringDiagonalIsAStrokeButDraggingTheAimIsNone) {
+TEST_F(SwordTest, AWaveringDiagonalIsAStrokeAlsoAfterTheFingerRestedToAim) {
     OpenYard(2);
     int strokes = 0;
     The<State_MC_Slash>().OnSlash.Add(nullptr, [&](const std::string&) { ++strokes; });
@@ -42,10 +42,10 @@ TEST_F(SwordTest, AWaveringDiagonalIsAStrokeButDraggingTheAimIsNone) {
         touch.Release(finger);
         Wait(1);
     };
-    draw(0.5f);
-    EXPECT_EQ(strokes, 0);
     draw(0.02f);
     EXPECT_EQ(strokes, 1);
+    draw(0.5f);
+    EXPECT_EQ(strokes, 2);
 }
 
 TEST_F(SwordTest, EachStrokeOfTheButtonsCycleHurtsAnEnemyOnceFromAnyDistanceInReach) {
