@@ -107,6 +107,18 @@ TEST_F(FighterDamageTest, OnlineAFighterDiesOnceAndComesBackWholeOnEveryPeer) {
     EXPECT_EQ(LevelManager::Statics().playerDeathCount, 1);
 }
 
+TEST_F(FighterDamageTest, AHitOnAnotherPeersCopyOfTheFighterIsNotTakenForOne) {
+    OpenYardForTwo();
+    const int id = player->netId;
+    // As a zone or the slash super's blade does, which touch the copy on every peer.
+    CopyOn<Health>(1, id)->TakeDamage({.amount = 3, .type = DamageType::SWORD});
+    Step(3);
+    for (const int peer : {0, 1}) {
+        EXPECT_FALSE(CopyOn<StateMachine>(peer, id)->IsIn("State_MC_Hit")) << peer;
+        EXPECT_EQ(CopyOn<Health>(peer, id)->currentHealth, player->startingHealth) << peer;
+    }
+}
+
 TEST_F(FighterDamageTest, AStrokeAndAShotHurtAnotherPeersEnemyOnceAndBothPeersSeeItDie) {
     OpenYardForTwo();
     const Ref<Health> cat = On(1).Instantiate(TemplateId("ranger"), {0, 0, 3}, kIdentity)->Get<Health>();

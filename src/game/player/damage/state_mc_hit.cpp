@@ -52,7 +52,8 @@ void State_MC_Hit::OnInit() {
 }
 
 void State_MC_Hit::TakeDamage(const Hit& hit) {
-    // Zones, traps and the slash super touch the copy on every peer; only the owner's counts.
+    // Kept on purpose: zones, traps and the slash super touch the copy on every peer, and a copy that took the hit
+    // would make the owner flinch at damage it never took. Only the owner's counts.
     if (IsMine() && IsAllowed()) SendToAll<&State_MC_Hit::RpcTakeDamage>(Absorb(hit), hit.effect);
 }
 
