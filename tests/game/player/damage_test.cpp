@@ -119,6 +119,19 @@ TEST_F(FighterDamageTest, AHitOnAnotherPeersCopyOfTheFighterIsNotTakenForOne) {
     }
 }
 
+TEST_F(FighterDamageTest, AnotherPeerShowsAHitOnTheFighterOnceWithItsAmount) {
+    OpenYardForTwo();
+    Suffer(2, DamageType::SWORD);
+    Step(3);
+    On(1);
+    std::vector<std::string> shown;
+    for (const Ref<Text>& label : FindAll<Text>()) {
+        const Ref<Object> number = label->Self().Parent();
+        if (number && number->Name() == "hud_damage_number") shown.push_back(label->text);
+    }
+    EXPECT_EQ(shown, std::vector<std::string>{"2"});
+}
+
 TEST_F(FighterDamageTest, AStrokeAndAShotHurtAnotherPeersEnemyOnceAndBothPeersSeeItDie) {
     OpenYardForTwo();
     const Ref<Health> cat = On(1).Instantiate(TemplateId("ranger"), {0, 0, 3}, kIdentity)->Get<Health>();

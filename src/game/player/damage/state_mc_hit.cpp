@@ -37,7 +37,8 @@ void HurtState::ShowDamage(int amount) const {
         if (const Ref<HUDManager> hud = HUDManager::Find()) hud->DisplayDamage(Position(), amount, kHurt, true);
         if (const Ref<DamageImage> flash = DamageImage::Find()) flash->Flash();
     }
-    // This reaches the other peers by itself: were each copy to call it, they would show the number several times.
+    // Kept on purpose: this reaches the other peers by itself; were each copy to call it, they would show the number
+    // once for every peer.
     HUDManager::DisplayDamageNetwork(ViewId(), Position(), amount, amount > 0 ? kHurt : kUnhurt, true);
 }
 
