@@ -119,6 +119,20 @@ TEST_F(FighterDamageTest, AHitOnAnotherPeersCopyOfTheFighterIsNotTakenForOne) {
     }
 }
 
+TEST_F(FighterDamageTest, DeathKillsTheHealthByAZeroHitWhichAnInvulnerabilityWindowStops) {
+    OpenYard();
+    for (const float window : {0.0f, 1.0f}) {
+        player->Revive();
+        player->invincible = false;
+        player->unvulnerabilityTimer = window;
+        player->currentHealth = 0;
+        Step(2);
+        ASSERT_EQ(CurrentState(), "State_MC_Death");
+        EXPECT_EQ(GameManager::FindHealth(player->netId) == nullptr, window == 0) << window;
+        player->stateMachine->Set("State_MC_Idle");
+    }
+}
+
 TEST_F(FighterDamageTest, AnotherPeerShowsAHitOnTheFighterOnceWithItsAmount) {
     OpenYardForTwo();
     Suffer(2, DamageType::SWORD);

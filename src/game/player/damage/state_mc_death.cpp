@@ -78,8 +78,9 @@ void State_MC_Death::DieHere() {
         battle->StopBattleMusic();
     else
         musicManagerAudio = FindWithTag<AudioSource>("MusicManager");
-    health->Kill();
-    health->SetLifeIndicators();
+    // A zero hit kills the health when no invulnerability stands in the way.
+    health->currentHealth = 0;
+    health->TakeDamage({.amount = 0, .type = DamageType::GUN});
     if (const Ref<CameraFollow> camera = CameraFollow::Main()) camera->ResetFocus();
     if (GameManager::IsOnline())
         CallAfter<&State_MC_Death::RespawnPlayer>(kRespawnDelay);
