@@ -162,6 +162,20 @@ TEST_F(MovementTest, TheFoxWalksToBehindTheFightersLeftAndOnlyWhereItsWayLeads) 
     EXPECT_GT(stranded->Position().y, 3) << "a fox with no way to the fighter stays on its own ground";
 }
 
+TEST_F(MovementTest, AFighterThatDiesOnALinkLiesDeadWhenTheCrossingEnds) {
+    engine->device.internetReachable = false;
+    OpenYard();
+    const Ref<Object> room = Spawn("climb", {0, 0, 15});
+    The<State_MC_Move>().GoTo(room->Find("Exit"));
+    ASSERT_TRUE(WaitUntil([&] { return The<State_MC_Climb>().climbing; }));
+    Step(5);
+    player->currentHealth = 0;
+    ASSERT_TRUE(WaitUntil([&] { return !The<State_MC_Climb>().climbing; }));
+    Wait(1);
+    EXPECT_EQ(CurrentState(), "State_MC_Death");
+    EXPECT_TRUE(The<Animator>().IsIn("death")) << The<Animator>().CurrentState().name;
+}
+
 TEST_F(MovementTest, OtherPeersSeeTheLeapAndThenTheRunAgain) {
     OpenYardForTwo();
     const Ref<Object> room = Spawn("climb", {0, 0, 15});
