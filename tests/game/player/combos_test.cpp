@@ -91,15 +91,19 @@ TEST_F(Combos, AerialComboOutlivesItsLiftedEnemy) {
     EXPECT_TRUE(ComesToRest());
 }
 
-TEST_F(Combos, AGroundComboBegunInTheLastClipOfAnotherRunsOn) {
+TEST_F(Combos, LeavingTheLastClipEndsWhicheverGroundComboIsCurrentAndStopsTheAgent) {
     OpenYard();
     Begin("Slash360");
     ASSERT_TRUE(WaitUntil([&] { return The<Animator>().IsIn("Slash_360_End"); }));
     Step(2);
     Begin("ComboSpin");
-    Step(10);
-    EXPECT_EQ(State_MC_Combo::Statics().comboInProgress, "ComboSpin");
-    EXPECT_TRUE(ComesToRest());
+    Step(2);
+    EXPECT_EQ(CurrentState(), "State_MC_Idle");
+    EXPECT_EQ(State_MC_Combo::Statics().comboInProgress, "");
+    EXPECT_FALSE(The<NavAgent>().IsEnabled());
+
+    The<State_MC_ComboClassic>().EndCombo();
+    EXPECT_EQ(CurrentState(), "State_MC_Idle") << "a combo that is not current is not popped";
 }
 
 TEST_F(Combos, AGuardedEnemyIsStruckUnderTheNameOfTheCombo) {
@@ -116,7 +120,7 @@ TEST_F(Combos, AGuardedEnemyIsStruckUnderTheNameOfTheCombo) {
     }
 }
 
-TEST_F(Combos, AGroundComboWalksOnOnlyToWhereTheWalkWasLeading) {
+TEST_F(Combos, AGroundComboBegunOnAnyWalkWalksOnToThatWalksDestination) {
     OpenYard();
     TouchDriver touch(*engine);
     The<State_MC_Move>().GoTo(Vec3{0, 0, 12});
@@ -124,18 +128,18 @@ TEST_F(Combos, AGroundComboWalksOnOnlyToWhereTheWalkWasLeading) {
     touch.Stick({0, -1}, 1);
     ASSERT_TRUE(touch.Steer({0, -1}));
     Step(2);
-    const float far = player->Position().z;
     Begin("Slash360");
     touch.ReleaseStick();
+    EXPECT_TRUE(The<State_MC_ComboClassic>().moveToPosition) << "a stick's walk still has its last destination";
     ASSERT_TRUE(ComesToRest());
-    EXPECT_LT(player->Position().z, far + 1) << "the stick's walk led nowhere";
+    EXPECT_GT(player->Position().z, 11);
 
-    The<State_MC_Move>().GoTo(Vec3{0, 0, 12});
-    Step(5);
-    Begin("Slash360");
-    EXPECT_TRUE(The<State_MC_ComboClassic>().moveToPosition);
+    The<State_MC_Move>().GoTo(Vec3{0, 0, -6});
     ASSERT_TRUE(ComesToRest());
-    EXPECT_GT(player->Position().z, far + 3);
+    Begin("Slash360");
+    EXPECT_FALSE(The<State_MC_ComboClassic>().moveToPosition) << "no walk, no destination";
+    ASSERT_TRUE(ComesToRest());
+    EXPECT_LT(player->Position().z, -4);
 }
 
 TEST_F(Combos, AnotherPeersStickLeavesTheCopyOfAGroundComboAlone) {

@@ -14,7 +14,6 @@
 #include "game/player_gear/camera/camera_follow.h"
 #include "game/player_gear/controls/controls_manager.h"
 #include "game/player_gear/input/gesture_manager.h"
-#include "game/player_gear/input/slash_gesture_recognizer.h"
 #include "game/player_gear/mecha/mecha_interactible.h"
 #include "game/player_gear/weapons/gun.h"
 
@@ -142,9 +141,12 @@ bool State_MC_Shoot::ForceFire(bool released) {
     const Ref<Gun> gun = CurrentGun();
     if (!gun) return false;
     if (!released) return !UsesGestures() && IsReadyToShoot() && PressTrigger(*gun);
-    if (gun->hasCharge) return ReleaseCharge(*gun, UsesGestures() ? std::nullopt : std::optional(prevTarget));
-    Exit();
-    return false;
+    if (!gun->hasCharge) {
+        Exit();
+        return false;
+    }
+    ReleaseCharge(prevTarget);
+    return true;
 }
 
 bool State_MC_Shoot::PressTrigger(Gun& gun) {
@@ -155,42 +157,38 @@ bool State_MC_Shoot::PressTrigger(Gun& gun) {
     return !gun.hasCharge;
 }
 
-bool State_MC_Shoot::ReleaseCharge(Gun& gun, std::optional<Vec3> point) {
-    const bool fires = point && IsReadyToShoot();
-    if (fires)
-        ShootAtEnemy(*point, false);
-    else
-        gun.ResetCharge();
+void State_MC_Shoot::ReleaseCharge(Vec3 point) {
+    ShootAtEnemy(point, false);
     CallAfter<&State::Exit>(kChargedRecovery);
-    return fires;
 }
 
 void State_MC_Shoot::LongPressed(const GestureRecognizer& gesture, const Touches& touches) {
     const Ref<Gun> gun = CurrentGun();
-    if (!gun || !UsesGestures()) return;
+    if (!gun || !UsesGestures() || !MayUseGun()) return;
     const Vec2 point = Utils::FirstTouch(touches).position;
-    if (gesture.State() == GestureState::Ended) {
-        if (gun->hasCharge)
-            ReleaseCharge(*gun, gun->chargeStarted ? GroundPointAt(point) : std::nullopt);
-        else
+    const bool moved = glm::distance(point, std::exchange(previousPosition, point)) > kStillFinger;
+    if (!IsCurrent() && !IsWalking() && moved) return;
+    const GestureState step = gesture.State();
+    if (step == GestureState::Ended) {
+        if (!gun->hasCharge) {
             Exit();
+            return;
+        }
+        ShootAt(point, false);
+        CallAfter<&State::Exit>(kChargedRecovery);
         return;
     }
-    if (!MayUseGun()) return;
-    const bool moved = glm::distance(point, std::exchange(previousPosition, point)) > kStillFinger;
-    if (IsCurrent() || IsWalking() || !moved) HoldFinger(*gun, gesture.State(), point);
+    ShootAt(point, gun->hasCharge);
+    if (!gun->hasCharge) return;
+    if (step == GestureState::Began)
+        gun->StartCharge();
+    else
+        gun->UpdateCharge();
 }
 
-void State_MC_Shoot::HoldFinger(Gun& gun, GestureState step, Vec2 screenPoint) {
-    // A finger that drags the aim about draws no stroke.
-    if (const auto strokes = Get<SlashGestureRecognizer>()) strokes->Forget();
-    const std::optional<Vec3> point = GroundPointAt(screenPoint);
-    if (point && IsReadyToShoot()) ShootAtEnemy(*point, gun.hasCharge);
-    if (!gun.hasCharge) return;
-    if (step == GestureState::Began)
-        gun.StartCharge();
-    else
-        gun.UpdateCharge();
+void State_MC_Shoot::ShootAt(Vec2 screenPoint, bool aimOnly) {
+    if (!IsMine() || !CanFire() || Clock::Scale() == 0) return;
+    if (const std::optional<Vec3> point = GroundPointAt(screenPoint)) ShootAtEnemy(*point, aimOnly);
 }
 
 std::optional<Vec3> State_MC_Shoot::GroundPointAt(Vec2 screenPoint) const {
