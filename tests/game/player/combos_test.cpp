@@ -120,7 +120,7 @@ TEST_F(Combos, AGuardedEnemyIsStruckUnderTheNameOfTheCombo) {
     }
 }
 
-TEST_F(Combos, AGroundComboBegunOnAnyWalkWalksOnToThatWalksDestination) {
+TEST_F(Combos, AGroundComboWalksOnOnlyToWhereTheWalkWasLeading) {
     OpenYard();
     TouchDriver touch(*engine);
     The<State_MC_Move>().GoTo(Vec3{0, 0, 12});
@@ -128,18 +128,18 @@ TEST_F(Combos, AGroundComboBegunOnAnyWalkWalksOnToThatWalksDestination) {
     touch.Stick({0, -1}, 1);
     ASSERT_TRUE(touch.Steer({0, -1}));
     Step(2);
+    const float far = player->Position().z;
     Begin("Slash360");
     touch.ReleaseStick();
-    EXPECT_TRUE(The<State_MC_ComboClassic>().moveToPosition) << "a stick's walk still has its last destination";
     ASSERT_TRUE(ComesToRest());
-    EXPECT_GT(player->Position().z, 11);
+    EXPECT_LT(player->Position().z, far + 1) << "the stick's walk led nowhere";
 
-    The<State_MC_Move>().GoTo(Vec3{0, 0, -6});
-    ASSERT_TRUE(ComesToRest());
+    The<State_MC_Move>().GoTo(Vec3{0, 0, 12});
+    Step(5);
     Begin("Slash360");
-    EXPECT_FALSE(The<State_MC_ComboClassic>().moveToPosition) << "no walk, no destination";
+    EXPECT_TRUE(The<State_MC_ComboClassic>().moveToPosition);
     ASSERT_TRUE(ComesToRest());
-    EXPECT_LT(player->Position().z, -4);
+    EXPECT_GT(player->Position().z, far + 3);
 }
 
 TEST_F(Combos, AnotherPeersStickLeavesTheCopyOfAGroundComboAlone) {

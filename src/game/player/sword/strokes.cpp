@@ -120,7 +120,7 @@ void State_MC_Slash::StartGroundCombo(const std::string& intro) {
     if (!combo) return;
     RestartTrail();
     combo->comboIntro = intro;
-    if (const Ref<State_MC_Move> walk = Get<State_MC_Move>(); walk && walk->IsCurrent()) {
+    if (const Ref<State_MC_Move> walk = Get<State_MC_Move>(); walk && walk->HasDestination()) {
         combo->moveToPosition = true;
         combo->moveToPositionVector = walk->targetPos;
     }
