@@ -82,18 +82,21 @@ TEST_F(GunTest, AFullChargeMultipliesTheShotBySixUnlessAHitResetsIt) {
     EXPECT_EQ(hits[1].amount, 3);
 }
 
-TEST_F(GunTest, AChargeIsFiredOnReleaseWhateverTookOverMeanwhile) {
+TEST_F(GunTest, AChargeReleasedWhileStunnedOrPausedIsLost) {
     OpenYard();
     Arm(*player, "gun_spark");
-    HoldTrigger(0.2f);
-    ASSERT_TRUE(player->inventory->gunAI->chargeStarted);
-    player->stateMachine->Set("State_MC_Stunned");
-    EXPECT_TRUE(Shoot().ForceFire(true));
-    EXPECT_EQ(CurrentState(), "State_MC_Shoot");
-    Wait(0.2f);
-    EXPECT_EQ(Bullets().size(), 1U);
-    Wait(0.4f);
-    EXPECT_EQ(CurrentState(), "State_MC_Idle");
+    const std::function<void()> obstacles[] = {[&] { player->stateMachine->Set("State_MC_Stunned"); },
+                                               [] { Clock::SetScale(0); }};
+    for (const auto& obstacle : obstacles) {
+        HoldTrigger(0.2f);
+        ASSERT_TRUE(player->inventory->gunAI->chargeStarted);
+        obstacle();
+        EXPECT_FALSE(Shoot().ForceFire(true));
+        EXPECT_FALSE(player->inventory->gunAI->chargeStarted);
+        TimeManager::ResetSlowMotion();
+        Wait(2.2f);
+    }
+    EXPECT_TRUE(Bullets().empty());
 }
 
 TEST_F(GunTest, TheGunWaitsHalfASecondAfterAStroke) {

@@ -141,12 +141,9 @@ bool State_MC_Shoot::ForceFire(bool released) {
     const Ref<Gun> gun = CurrentGun();
     if (!gun) return false;
     if (!released) return !UsesGestures() && IsReadyToShoot() && PressTrigger(*gun);
-    if (!gun->hasCharge) {
-        Exit();
-        return false;
-    }
-    ReleaseCharge(prevTarget);
-    return true;
+    if (gun->hasCharge) return ReleaseCharge(*gun, UsesGestures() ? std::nullopt : std::optional(prevTarget));
+    Exit();
+    return false;
 }
 
 bool State_MC_Shoot::PressTrigger(Gun& gun) {
@@ -157,38 +154,40 @@ bool State_MC_Shoot::PressTrigger(Gun& gun) {
     return !gun.hasCharge;
 }
 
-void State_MC_Shoot::ReleaseCharge(Vec3 point) {
-    ShootAtEnemy(point, false);
+bool State_MC_Shoot::ReleaseCharge(Gun& gun, std::optional<Vec3> point) {
+    const bool fires = point && IsReadyToShoot();
+    if (fires)
+        ShootAtEnemy(*point, false);
+    else
+        gun.ResetCharge();
     CallAfter<&State::Exit>(kChargedRecovery);
+    return fires;
 }
 
 void State_MC_Shoot::LongPressed(const GestureRecognizer& gesture, const Touches& touches) {
     const Ref<Gun> gun = CurrentGun();
-    if (!gun || !UsesGestures() || !MayUseGun()) return;
+    if (!gun || !UsesGestures()) return;
     const Vec2 point = Utils::FirstTouch(touches).position;
-    const bool moved = glm::distance(point, std::exchange(previousPosition, point)) > kStillFinger;
-    if (!IsCurrent() && !IsWalking() && moved) return;
-    const GestureState step = gesture.State();
-    if (step == GestureState::Ended) {
-        if (!gun->hasCharge) {
+    if (gesture.State() == GestureState::Ended) {
+        if (gun->hasCharge)
+            ReleaseCharge(*gun, gun->chargeStarted ? GroundPointAt(point) : std::nullopt);
+        else
             Exit();
-            return;
-        }
-        ShootAt(point, false);
-        CallAfter<&State::Exit>(kChargedRecovery);
         return;
     }
-    ShootAt(point, gun->hasCharge);
-    if (!gun->hasCharge) return;
-    if (step == GestureState::Began)
-        gun->StartCharge();
-    else
-        gun->UpdateCharge();
+    if (!MayUseGun()) return;
+    const bool moved = glm::distance(point, std::exchange(previousPosition, point)) > kStillFinger;
+    if (IsCurrent() || IsWalking() || !moved) HoldFinger(*gun, gesture.State(), point);
 }
 
-void State_MC_Shoot::ShootAt(Vec2 screenPoint, bool aimOnly) {
-    if (!IsMine() || !CanFire() || Clock::Scale() == 0) return;
-    if (const std::optional<Vec3> point = GroundPointAt(screenPoint)) ShootAtEnemy(*point, aimOnly);
+void State_MC_Shoot::HoldFinger(Gun& gun, GestureState step, Vec2 screenPoint) {
+    const std::optional<Vec3> point = GroundPointAt(screenPoint);
+    if (point && IsReadyToShoot()) ShootAtEnemy(*point, gun.hasCharge);
+    if (!gun.hasCharge) return;
+    if (step == GestureState::Began)
+        gun.StartCharge();
+    else
+        gun.UpdateCharge();
 }
 
 std::optional<Vec3> State_MC_Shoot::GroundPointAt(Vec2 screenPoint) const {

@@ -43,10 +43,8 @@ private:
     bool MayUseGun() const;
     bool IsReadyToShoot() const;
     bool PressTrigger(Gun& gun);
-    /// Fires the charged shot at a point, and leaves the state a moment later.
-    void ReleaseCharge(Vec3 point);
-    /// Fires or aims at the ground under a point of the screen.
-    void ShootAt(Vec2 screenPoint, bool aimOnly);
+    bool ReleaseCharge(Gun& gun, std::optional<Vec3> point);
+    void HoldFinger(Gun& gun, GestureState step, Vec2 screenPoint);
     std::optional<Vec3> GroundPointAt(Vec2 screenPoint) const;
     void TakeDamage();
 
