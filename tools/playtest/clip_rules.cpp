@@ -63,8 +63,8 @@ std::vector<StateRule> StateRules(const Content& content) {
     std::erase(sinking, kCrawler);
     sinking.insert(sinking.end(), kCaster.begin(), kCaster.end());
     const std::vector<std::string_view> strokes{
-        "Slash_R_w",       "Slash_L_w",       "Slash_V_w",       "Slash_Thrust",       "Slash_Charged",
-        "Slash_R_w_blend", "Slash_L_w_blend", "Slash_V_w_blend", "Slash_Thrust_blend", "Slash_Charged_blend"};
+        "Slash_R_w",       "Slash_L_w",       "Slash_V_w",       "Slash_Thrust_w",       "Slash_Charged",
+        "Slash_R_w_blend", "Slash_L_w_blend", "Slash_V_w_blend", "Slash_Thrust_w_blend", "Slash_Charged_blend"};
     const std::vector<std::string_view> shots{"static_shoot",         "static_shoot_l",      "static_shoot_r",
                                               "static_shoot_b",       "static_shoot_blend",  "static_shoot_l_blend",
                                               "static_shoot_r_blend", "static_shoot_b_blend"};

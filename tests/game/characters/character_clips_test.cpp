@@ -80,8 +80,8 @@ TEST_F(CharacterClipsTest, EveryBoneThatTheClipsMoveIsOnTheFighter) {
 }
 
 TEST_F(CharacterClipsTest, EveryAttackPutsTheBladeThroughATargetAhead) {
-    for (const char* attack : {"Slash_R_w", "Slash_L_w", "Slash_V_w", "Slash_Thrust", "Slash_Charged", "Slash_finish1",
-                               "Combo_Slash_Up_Intro", "Slash_360_1", "Combo_Spin_1"}) {
+    for (const char* attack : {"Slash_R_w", "Slash_L_w", "Slash_V_w", "Slash_Thrust_w", "Slash_Charged",
+                               "Slash_finish1", "Combo_Slash_Up_Intro", "Slash_360_1", "Combo_Spin_1"}) {
         // A frame at these speeds covers a physics step with a plain sword and with a fast one.
         for (const float speed : {1.2f, 1.8f}) {
             Make("fighter", "fighter");

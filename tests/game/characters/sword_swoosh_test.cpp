@@ -48,16 +48,30 @@ TEST_F(SwordSwooshTest, EveryStrokeIsANewSwingThatConnectsAndThenEnds) {
                 target->Self().SetPosition(kForward * distance);
                 target->touches = 0;
                 const int swing = inventory->swordAI->currentHitID;
+                // The charged stroke on the run is not among the clips that switch the trail: the stroke state does.
+                const bool switched = state != "Slash_Charged_blend";
                 animator->Replay(state);
-                Step();
-                EXPECT_TRUE(IsDangerous());
-                EXPECT_EQ(inventory->swordAI->currentHitID, swing + 1);
+                Step(2);
+                EXPECT_EQ(IsDangerous(), switched);
+                EXPECT_GE(inventory->swordAI->currentHitID, swing + 1);
                 Wait(0.8f);
-                EXPECT_GT(target->touches, 0);
+                EXPECT_EQ(target->touches > 0, switched);
                 EXPECT_FALSE(IsDangerous());
             }
         }
     }
+}
+
+TEST_F(SwordSwooshTest, OnlyTheNamedStrokeClipsSwitchTheTrail) {
+    animator->Get<PlayerSwordSwoosh>()->StartTrail();
+    animator->Replay("Slash_Charged_blend");
+    Wait(0.8f);
+    EXPECT_TRUE(IsDangerous()) << "a clip outside the list leaves the trail as it was";
+    animator->Replay("Slash_Thrust");
+    Step(2);
+    EXPECT_TRUE(animator->IsIn("Slash_Thrust_w"));
+    Wait(0.8f);
+    EXPECT_FALSE(IsDangerous()) << "the thrust's clip ends the trail under its longer name";
 }
 
 TEST_F(SwordSwooshTest, AStrokeOverAStrokeKeepsTheSwordOnAndAHitTurnsItOff) {

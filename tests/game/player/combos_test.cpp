@@ -91,15 +91,19 @@ TEST_F(Combos, AerialComboOutlivesItsLiftedEnemy) {
     EXPECT_TRUE(ComesToRest());
 }
 
-TEST_F(Combos, AGroundComboBegunInTheLastClipOfAnotherRunsOn) {
+TEST_F(Combos, LeavingTheLastClipEndsWhicheverGroundComboIsCurrentAndStopsTheAgent) {
     OpenYard();
     Begin("Slash360");
     ASSERT_TRUE(WaitUntil([&] { return The<Animator>().IsIn("Slash_360_End"); }));
     Step(2);
     Begin("ComboSpin");
-    Step(10);
-    EXPECT_EQ(State_MC_Combo::Statics().comboInProgress, "ComboSpin");
-    EXPECT_TRUE(ComesToRest());
+    Step(2);
+    EXPECT_EQ(CurrentState(), "State_MC_Idle");
+    EXPECT_EQ(State_MC_Combo::Statics().comboInProgress, "");
+    EXPECT_FALSE(The<NavAgent>().IsEnabled());
+
+    The<State_MC_ComboClassic>().EndCombo();
+    EXPECT_EQ(CurrentState(), "State_MC_Idle") << "a combo that is not current is not popped";
 }
 
 TEST_F(Combos, AGuardedEnemyIsStruckUnderTheNameOfTheCombo) {

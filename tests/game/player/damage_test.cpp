@@ -121,6 +121,45 @@ TEST_F(FighterDamageTest, OnlineAFighterDiesOnceAndComesBackWholeOnEveryPeer) {
     EXPECT_EQ(LevelManager::Statics().playerDeathCount, 1);
 }
 
+TEST_F(FighterDamageTest, AHitOnAnotherPeersCopyOfTheFighterIsNotTakenForOne) {
+    OpenYardForTwo();
+    const int id = player->netId;
+    // As a zone or the slash super's blade does, which touch the copy on every peer.
+    CopyOn<Health>(1, id)->TakeDamage({.amount = 3, .type = DamageType::SWORD});
+    Step(3);
+    for (const int peer : {0, 1}) {
+        EXPECT_FALSE(CopyOn<StateMachine>(peer, id)->IsIn("State_MC_Hit")) << peer;
+        EXPECT_EQ(CopyOn<Health>(peer, id)->currentHealth, player->startingHealth) << peer;
+    }
+}
+
+TEST_F(FighterDamageTest, DeathKillsTheHealthByAZeroHitWhichAnInvulnerabilityWindowStops) {
+    OpenYard();
+    for (const float window : {0.0f, 1.0f}) {
+        player->Revive();
+        player->invincible = false;
+        player->unvulnerabilityTimer = window;
+        player->currentHealth = 0;
+        Step(2);
+        ASSERT_EQ(CurrentState(), "State_MC_Death");
+        EXPECT_EQ(GameManager::FindHealth(player->netId) == nullptr, window == 0) << window;
+        player->stateMachine->Set("State_MC_Idle");
+    }
+}
+
+TEST_F(FighterDamageTest, AnotherPeerShowsAHitOnTheFighterOnceWithItsAmount) {
+    OpenYardForTwo();
+    Suffer(2, DamageType::SWORD);
+    Step(3);
+    On(1);
+    std::vector<std::string> shown;
+    for (const Ref<Text>& label : FindAll<Text>()) {
+        const Ref<Object> number = label->Self().Parent();
+        if (number && number->Name() == "hud_damage_number") shown.push_back(label->text);
+    }
+    EXPECT_EQ(shown, std::vector<std::string>{"2"});
+}
+
 TEST_F(FighterDamageTest, AStrokeAndAShotHurtAnotherPeersEnemyOnceAndBothPeersSeeItDie) {
     OpenYardForTwo();
     const Ref<Health> cat = On(1).Instantiate(TemplateId("ranger"), {0, 0, 3}, kIdentity)->Get<Health>();

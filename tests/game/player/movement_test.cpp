@@ -6,6 +6,7 @@
 #include "game/levels/interaction/clickable_element.h"
 #include "game/meta/customization_manager.h"
 #include "game/meta/perks/perk.h"
+#include "game/player/fox/fox_states.h"
 #include "game/player/movement/state_mc_climb.h"
 #include "game/player/movement/state_mc_dash.h"
 #include "game/player/movement/state_mc_move.h"
@@ -149,6 +150,14 @@ TEST_F(MovementTest, ADashAtTheFightersOwnFeetGoesForwardAndALedgeHoldsIt) {
     The<State_MC_Dash>().DashTowardTarget(player->Position());
     ASSERT_TRUE(ComesToRest());
     EXPECT_NEAR(player->Position().z, 14.6f, 0.35f);
+
+    // A ground combo leaves the agent off, and a dash must not carry the fighter off the floor.
+    player->Self().SetPosition({0, 0, 13});
+    The<NavAgent>().SetEnabled(false);
+    Step();
+    The<State_MC_Dash>().DashTowardTarget(player->Position() + kForward);
+    ASSERT_TRUE(ComesToRest());
+    EXPECT_NEAR(player->Position().z, 14.6f, 0.35f);
 }
 
 TEST_F(MovementTest, EachKindOfLinkHasItsOwnClipAndNoneIsCrossedInABattle) {
@@ -173,14 +182,34 @@ TEST_F(MovementTest, EachKindOfLinkHasItsOwnClipAndNoneIsCrossedInABattle) {
     EXPECT_LT(Distance(player->Position(), room->Find("Exit")->Position()), 0.4f);
 }
 
-TEST_F(MovementTest, AFoxThatHasNoWayToTheFighterCatchesUp) {
+TEST_F(MovementTest, TheFoxWalksToBehindTheFightersLeftAndOnlyWhereItsWayLeads) {
     OpenYard();
-    Spawn("ground", {0, 4, 8});
-    const Ref<Object> fox = Spawn("fox", {0, 4, 8});
-    Wait(0.5f);
-    EXPECT_GT(fox->Position().y, 3);
+    const Ref<Object> fox = Spawn("fox", {3, 0, 3});
+    player->Self().SetForward(kRight);
+    const float behind = fox->Get<State_Fox_Move>()->minDistance;
     Wait(2);
-    EXPECT_LT(Distance(fox->Position(), player->Position()), 2.5f);
+    const Vec3 spot = player->Position() - (player->Forward() + player->Self().Right()) * behind;
+    EXPECT_TRUE(Near(spot, player->Position() + Vec3{-behind, 0, behind}));
+    EXPECT_LT(Distance(fox->Position(), spot), 0.7f);
+
+    Spawn("ground", {0, 4, 8});
+    const Ref<Object> stranded = Spawn("fox", {0, 4, 8});
+    Wait(3);
+    EXPECT_GT(stranded->Position().y, 3) << "a fox with no way to the fighter stays on its own ground";
+}
+
+TEST_F(MovementTest, AFighterThatDiesOnALinkLiesDeadWhenTheCrossingEnds) {
+    engine->device.internetReachable = false;
+    OpenYard();
+    const Ref<Object> room = Spawn("climb", {0, 0, 15});
+    The<State_MC_Move>().GoTo(room->Find("Exit"));
+    ASSERT_TRUE(WaitUntil([&] { return The<State_MC_Climb>().climbing; }));
+    Step(5);
+    player->currentHealth = 0;
+    ASSERT_TRUE(WaitUntil([&] { return !The<State_MC_Climb>().climbing; }));
+    Wait(1);
+    EXPECT_EQ(CurrentState(), "State_MC_Death");
+    EXPECT_TRUE(The<Animator>().IsIn("death")) << The<Animator>().CurrentState().name;
 }
 
 TEST_F(MovementTest, OtherPeersSeeTheLeapAndThenTheRunAgain) {

@@ -1,4 +1,6 @@
 #include "fighter_fixture.h"
+#include "game/meta/customization_manager.h"
+#include "game/meta/items/character_info.h"
 #include "game/player/scripted/scripted_states.h"
 #include "game/player/super/state_mc_super.h"
 #include "game/player/super/state_mc_super_charge.h"
@@ -11,6 +13,14 @@ using enum SuperCombo::SUPER_TYPE;
 
 class Supers : public FighterFixture {
 protected:
+    Supers() {
+        Define("scenes", R"({"StunTrial": {"children": {
+            "Camera": {"extends": "level_camera"},
+            "Floor": {"extends": "ground", "with": {"size": [30, 30]}},
+            "PlayerStart": {},
+            "Systems": {"extends": "level_systems",
+                        "with": {"player": "fighter", "imposeLoadout": true, "loadout": {"superId": "stun"}}}}}})");
+    }
     void Choose(SuperCombo::SUPER_TYPE type) { player->inventory->currentSuper = player->inventory->superCombos[type]; }
     void PressButton() {
         player->currentSuper = player->startingSuper;
@@ -104,6 +114,31 @@ TEST_F(Supers, InCompanyTheChargeTakesSixSecondsByTheOwnersClockAndTheBladeHurts
     EXPECT_LT(GameManager::LocalPlayerHealth()->currentHealth, GameManager::LocalPlayerHealth()->startingHealth);
 }
 
+TEST_F(Supers, ALevelsLoadoutPicksTheSuperThatTheButtonOffers) {
+    CustomizationManager::Statics().staticCharacters = ItemCatalogue::ReadFresh().characters;
+    On(0).EnterOfflineRoom();
+    Open("StunTrial");
+    Step(2);
+    player = GameManager::LocalPlayerHealth();
+    player->currentSuper = player->startingSuper;
+    Step(2);
+    const Ref<SuperAttackButton> button = FindFirst<SuperAttackButton>();
+    EXPECT_EQ(button->image->sprite, Sprite("super_stun"));
+    EXPECT_EQ(The<PlayerInventory>().currentSuper, The<PlayerInventory>().superCombos[STUN]);
+}
+
+TEST_F(Supers, TheBladeSparesTheFightersSideOnItsPeer) {
+    OpenYard();
+    for (const bool ally : {true, false}) {
+        const Ref<Health> post = Post({0, 0, 2});
+        if (ally) post->teamId = player->teamId;
+        hits.clear();
+        Cast(SLASH);
+        EXPECT_EQ(hits.empty(), ally);
+        post->Self().Destroy();
+    }
+}
+
 TEST_F(Supers, FireBallsFollowTheirCasterAndHurtOnlyTheRival) {
     OpenYardForTwo();
     Cast(MAGICBALLS);
@@ -129,6 +164,18 @@ TEST_F(ScriptedStates, ThePilotsWeaponsAreAwayOnEveryPeerUntilItLeaves) {
         EXPECT_EQ(CopyOn<State_MC_Pilot>(1, id)->gunBone->IsActive(), !seated);
         EXPECT_EQ(CopyOn<PlayerInventory>(1, id)->sword->LocalScale().x, seated ? 0 : 1);
     }
+}
+
+TEST_F(ScriptedStates, APowerUpLeftEarlyKeepsItsListenersForTheNextOne) {
+    OpenYard();
+    int ended = 0;
+    State_MC_PowerUp& powerUp = The<State_MC_PowerUp>();
+    powerUp.Set();
+    powerUp.PowerUpEnded.Add(player.Pointer(), [&] { ++ended; });
+    player->stateMachine->Set("State_MC_Idle");
+    powerUp.Set();
+    ASSERT_TRUE(WaitUntil([&] { return CurrentState() == "State_MC_Blocked"; }, 4));
+    EXPECT_EQ(ended, 1);
 }
 
 TEST_F(ScriptedStates, AnExplosionEndsByItselfUnlessAnotherStateTookOver) {

@@ -1,5 +1,7 @@
 #include "game/player_gear/weapons/sword.h"
 
+#include "engine/navigation/nav_agent.h"
+#include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "fighter_fixture.h"
 #include "game/core/data_manager.h"
@@ -23,7 +25,7 @@ protected:
     Names played;
 };
 
-TEST_F(SwordTest, AWaveringDiagonalIsAStrokeButDraggingTheAimIsNone) {
+TEST_F(SwordTest, AWaveringDiagonalIsAStrokeAlsoAfterTheFingerRestedToAim) {
     OpenYard(2);
     int strokes = 0;
     The<State_MC_Slash>().OnSlash.Add(nullptr, [&](const std::string&) { ++strokes; });
@@ -40,10 +42,10 @@ TEST_F(SwordTest, AWaveringDiagonalIsAStrokeButDraggingTheAimIsNone) {
         touch.Release(finger);
         Wait(1);
     };
-    draw(0.5f);
-    EXPECT_EQ(strokes, 0);
     draw(0.02f);
     EXPECT_EQ(strokes, 1);
+    draw(0.5f);
+    EXPECT_EQ(strokes, 2);
 }
 
 TEST_F(SwordTest, EachStrokeOfTheButtonsCycleHurtsAnEnemyOnceFromAnyDistanceInReach) {
@@ -91,6 +93,35 @@ TEST_F(SwordTest, AChargedReleasePlaysOneStrokeMoreThanItsLevelAtMultipliedDamag
     Wait(3);
     ASSERT_EQ(hits.size(), 3);
     for (const Hit& hit : hits) EXPECT_EQ(hit.amount, 9);
+}
+
+TEST_F(SwordTest, AChargedLungeWithTheAgentOffStopsAtTheFloorsEdge) {
+    OpenYard();
+    player->Self().SetPosition({0, 0, 13.5f});
+    The<NavAgent>().SetEnabled(false);
+    Step();
+    The<State_MC_Slash>().ForceSlash("", 2, false);
+    Wait(3);
+    EXPECT_LT(player->Position().z, 15.2f);
+    EXPECT_GT(player->Position().y, -0.1f);
+}
+
+TEST_F(SwordTest, AStrokeAtAFlyerLeavesTheFighterFreeToWalkAway) {
+    OpenYard();
+    const Ref<Health> flyer = Post({0, 0, 3});
+    flyer->Get<Body>()->useGravity = false;
+    flyer->Get<NavAgent>()->SetEnabled(false);
+    flyer->Self().SetPosition({0, 2.5f, 3});
+    Step();
+    ASSERT_GT(flyer->Position().y, 2);
+    Press();
+    Wait(0.7f);
+    TouchDriver touch(*engine);
+    ASSERT_TRUE(touch.Steer({0, -1}));
+    Wait(1.5f);
+    touch.ReleaseStick();
+    EXPECT_GT(flyer->Position().y, 2);
+    EXPECT_LT(player->Position().z, -3);
 }
 
 TEST_F(SwordTest, ASequenceBecomesItsComboOnlyWhenSelectedAndPaidFor) {

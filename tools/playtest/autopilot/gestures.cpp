@@ -49,13 +49,17 @@ bool FightByGestures(Fight& fight, Health& foe) {
 
 const RegisterTactic gestures(FightByGestures);
 
-/// The point `distance` along the way to `point`, or the way's end.
+/// The point `distance` along the way to `point`, or the way's end. A link has no ground to tap on, so a point that
+/// would fall on one moves on to its far end, as a player taps beyond a gap.
 Vec3 AlongTheWay(Vec3 point, float distance) {
     Vec3 goal = Pilot::Position();
+    bool onLink = false;
     for (const NavCorner& corner : Navigation::FindPath(goal, point).corners) {
-        const Vec3 next = MoveTowards(goal, corner.position, distance);
+        if (distance <= 0 && !onLink) break;
+        const Vec3 next = onLink ? corner.position : MoveTowards(goal, corner.position, distance);
         distance = std::max(0.0f, distance - Distance(goal, next));
         goal = next;
+        onLink = bool(corner.link);
     }
     return goal;
 }

@@ -131,7 +131,7 @@ void State_MC_Combo::EnemyDown() {
     SwitchTrail(false);
     comboEnded = true;
     moveTowardTarget = false;
-    if (IsMine()) Statics().comboInProgress.clear();
+    Statics().comboInProgress.clear();
 }
 
 Ref<Health> State_MC_Combo::ReleaseEnemy() {

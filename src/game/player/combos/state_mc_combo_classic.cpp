@@ -65,13 +65,11 @@ void State_MC_ComboClassic::OnUpdate() {
 void State_MC_ComboClassic::OnExit() {
     FinishCombo();
     moveToPosition = false;
-    // The agent stays on: while the colliders are off, as after a revival, nothing else holds the fighter at a ledge.
-    if (navMeshAgent) navMeshAgent->ResetPath();
+    if (navMeshAgent) navMeshAgent->SetEnabled(false);
 }
 
 void State_MC_ComboClassic::EndCombo() {
-    // A combo begun during another's last clip leaves that clip too, and must not be ended by it.
-    if (IsMine() && !animator->IsIn(comboIntro)) Exit();
+    if (IsMine()) Exit();
 }
 
 void State_MC_ComboClassic::SetClosestTarget() {

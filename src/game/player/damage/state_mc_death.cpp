@@ -78,8 +78,9 @@ void State_MC_Death::DieHere() {
         battle->StopBattleMusic();
     else
         musicManagerAudio = FindWithTag<AudioSource>("MusicManager");
-    health->Kill();
-    health->SetLifeIndicators();
+    // A zero hit kills the health when no invulnerability stands in the way.
+    health->currentHealth = 0;
+    health->TakeDamage({.amount = 0, .type = DamageType::GUN});
     if (const Ref<CameraFollow> camera = CameraFollow::Main()) camera->ResetFocus();
     if (GameManager::IsOnline())
         CallAfter<&State_MC_Death::RespawnPlayer>(kRespawnDelay);
@@ -91,12 +92,9 @@ void State_MC_Death::DieHere() {
 void State_MC_Death::CmdDie() { SendToAll<&State_MC_Death::RpcDie>(); }
 
 void State_MC_Death::RpcDie() {
-    // Every peer announces a death that it sees; a late joiner's word can arrive after the respawn.
-    const bool outdated = HasView() && Sender() != View()->Owner() && health->IsAlive();
-    if (!animator || outdated) return;
+    if (!animator) return;
     animator->CrossFade("death", kDeathFade);
     animator->SetBool("IsDead", true);
-    CancelCalls<&State_MC_Death::StopInvincible>();
     SwitchColliders(false);
     if (body) body->Stop();
     dying = true;

@@ -37,7 +37,8 @@ void HurtState::ShowDamage(int amount) const {
         if (const Ref<HUDManager> hud = HUDManager::Find()) hud->DisplayDamage(Position(), amount, kHurt, true);
         if (const Ref<DamageImage> flash = DamageImage::Find()) flash->Flash();
     }
-    // This reaches the other peers by itself: were each copy to call it, they would show the number several times.
+    // Kept on purpose: this reaches the other peers by itself; were each copy to call it, they would show the number
+    // once for every peer.
     HUDManager::DisplayDamageNetwork(ViewId(), Position(), amount, amount > 0 ? kHurt : kUnhurt, true);
 }
 
@@ -52,7 +53,8 @@ void State_MC_Hit::OnInit() {
 }
 
 void State_MC_Hit::TakeDamage(const Hit& hit) {
-    // Zones, traps and the slash super touch the copy on every peer; only the owner's counts.
+    // Kept on purpose: zones, traps and the slash super touch the copy on every peer, and a copy that took the hit
+    // would make the owner flinch at damage it never took. Only the owner's counts.
     if (IsMine() && IsAllowed()) SendToAll<&State_MC_Hit::RpcTakeDamage>(Absorb(hit), hit.effect);
 }
 

@@ -9,12 +9,8 @@ namespace {
 
 /// In metres a second.
 constexpr float kSlowestWalk = 0.3f;
-/// A follower is left behind this far from the fighter when no way leads there, and at the second distance anyhow.
-constexpr float kCutOffDistance = 4;
-constexpr float kLostDistance = 16;
-constexpr float kSecondsBeforeCatchUp = 1;
 
-const Register<State_Fox_Move, State_Fox_PowerUp, CatchUp, AgentGait> types;
+const Register<State_Fox_Move, State_Fox_PowerUp, AgentGait> types;
 
 }  // namespace
 
@@ -44,26 +40,6 @@ void State_Fox_PowerUp::OnUpdate() {
         completed = true;
         onCompleted();
     }
-}
-
-void CatchUp::Describe(Type<CatchUp>& type) { type.Fields<&CatchUp::puffTemplate>(); }
-
-void CatchUp::OnFrame() {
-    const Ref<NavAgent> agent = Get<NavAgent>();
-    const Ref<NavAgent> leader = GameManager::LocalPlayer<NavAgent>();
-    secondsApart = leader && IsLeftBehind(*agent, *leader) ? secondsApart + Clock::Delta() : 0;
-    if (secondsApart < kSecondsBeforeCatchUp) return;
-    secondsApart = 0;
-    Instantiate(puffTemplate, Position());
-    // The fighter's own spot is the only one that is sure to be on its side of every gate.
-    agent->Warp(leader->Position());
-    Instantiate(puffTemplate, Position());
-}
-
-bool CatchUp::IsLeftBehind(const NavAgent& agent, const NavAgent& leader) const {
-    // A fighter that rides or leaps has no ground beside it yet.
-    if (!agent.IsEnabled() || !leader.IsEnabled() || leader.IsOnLink()) return false;
-    return Distance(Position(), leader.Position()) > (agent.IsPathPartial() ? kCutOffDistance : kLostDistance);
 }
 
 void AgentGait::OnFrame() {

@@ -39,20 +39,6 @@ private:
     bool completed = false;
 };
 
-/// Brings a follower to the fighter, in a puff, when a lift, a shut arena or a long way has parted the two.
-class CatchUp : public Component {
-public:
-    TemplateId puffTemplate;
-
-    static void Describe(Type<CatchUp>& type);
-
-private:
-    void OnFrame() override;
-    bool IsLeftBehind(const NavAgent& agent, const NavAgent& leader) const;
-
-    float secondsApart = 0;
-};
-
 /// Sets the animator's "IsWalking" by the agent's pace, for an actor whose states leave its legs alone.
 class AgentGait : public Component {
     void OnFrame() override;

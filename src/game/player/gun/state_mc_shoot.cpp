@@ -14,7 +14,6 @@
 #include "game/player_gear/camera/camera_follow.h"
 #include "game/player_gear/controls/controls_manager.h"
 #include "game/player_gear/input/gesture_manager.h"
-#include "game/player_gear/input/slash_gesture_recognizer.h"
 #include "game/player_gear/mecha/mecha_interactible.h"
 #include "game/player_gear/weapons/gun.h"
 
@@ -182,8 +181,6 @@ void State_MC_Shoot::LongPressed(const GestureRecognizer& gesture, const Touches
 }
 
 void State_MC_Shoot::HoldFinger(Gun& gun, GestureState step, Vec2 screenPoint) {
-    // A finger that drags the aim about draws no stroke.
-    if (const auto strokes = Get<SlashGestureRecognizer>()) strokes->Forget();
     const std::optional<Vec3> point = GroundPointAt(screenPoint);
     if (point && IsReadyToShoot()) ShootAtEnemy(*point, gun.hasCharge);
     if (!gun.hasCharge) return;

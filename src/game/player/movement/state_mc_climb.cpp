@@ -104,7 +104,8 @@ Routine State_MC_Climb::Act(Crossing crossing, std::function<void(float)> step) 
     const Style style = StyleOf(crossing);
     if (animator) animator->ResetTrigger("ClimbEnd");
     for (float t = 0; t < 1;) {
-        // A walker that was struck on the way keeps its flinch, or its death.
+        // Kept on purpose: a walker that was struck on the way keeps its flinch, or its death, which the scrubbed clip
+        // would otherwise end for good.
         if (animator && IsAllowed()) animator->Play(style.clip, Animator::kAnyLayer, t);
         if (crossing == Crossing::Jump) PuffDustAround(t);
         if (step) step(t);

@@ -83,7 +83,7 @@ void State_MC_Dash::OnEnter() {
     SwitchContactSphere(true);
     startPosition = Position();
     if (navMeshAgent && IsMine()) {
-        // Only an enabled agent holds the dash at a ledge.
+        // Kept on purpose: only an enabled agent holds the dash at a ledge, and a ground combo leaves it off.
         navMeshAgent->SetEnabled(true);
         navMeshAgent->Stop();
     }

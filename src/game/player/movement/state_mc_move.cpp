@@ -129,8 +129,7 @@ void State_MC_Move::StepByJoystick() {
 
 void State_MC_Move::StepToDestination() {
     const bool abandoned = clickableElement && !WalksByTaps() && IsJoystickHeld();
-    // The rest of a path is short near a link's end, but the crossing has to finish first.
-    const bool arrived = HasArrived() && !IsClimbing();
+    const bool arrived = HasArrived();
     if (abandoned) clickableElement = nullptr;
     if (abandoned || (arrived && !arrivalPending && MoveToEnded.IsEmpty())) {
         stateMachine->Pop();

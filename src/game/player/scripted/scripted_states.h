@@ -25,7 +25,7 @@ class State_MC_PowerUp : public FighterState {
 public:
     TemplateId groundFXTemplate;
     TemplateId handFXTemplate;
-    /// Raised just before the fighter is blocked. Its listeners are dropped when the state is left.
+    /// Raised just before the fighter is blocked. Its listeners stay until they remove themselves.
     Event<> PowerUpEnded;
 
     // Clip events, in this order.
@@ -33,7 +33,6 @@ public:
     void End();
 
     void OnEnter() override;
-    void OnExit() override { PowerUpEnded.Clear(); }
 
     static void Describe(Type<State_MC_PowerUp>& type);
 

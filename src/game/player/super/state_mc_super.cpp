@@ -34,6 +34,7 @@ void State_MC_Super::RpcStartSuper() {
 
 void State_MC_Super::OnUpdate() {
     SuperCombo* const current = CurrentSuper();
+    // Kept on purpose: the owner without a super would stay in this state, which nothing else leaves.
     const bool over = current ? !current->Update() : IsMine();
     if (over) stateMachine->Pop();
 }
@@ -44,8 +45,6 @@ void State_MC_Super::OnExit() {
 }
 
 void State_MC_Super::Trigger() {
-    // Scenes play the cheering clip too, and that is no free super.
-    if (!IsCurrent()) return;
     if (SuperCombo* const current = CurrentSuper()) current->Trigger();
 }
 

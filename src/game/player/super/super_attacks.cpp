@@ -83,7 +83,6 @@ public:
         const Ref<Object> slash = SpawnForAll(StateSuper().slashTemplate);
         StateSuper().PlayOnce(StateSuper().slashAudio);
         if (!slash) return;
-        if (const auto blade = slash->GetBelow<MC_Projectile_Slash>()) blade->teamId = CasterHealth().teamId;
         const Ref<DamageZoneTeamSetter> setter = Enlist(*slash);
         if (setter && !setter->damageZones.empty()) setter->damageZones.front()->damageCount += Bonus();
     }

@@ -9,15 +9,13 @@ namespace Tavrisk {
 
 namespace {
 
-constexpr std::array<std::string_view, 5> kStrokes{"Slash_R_w", "Slash_L_w", "Slash_V_w", "Slash_Thrust",
-                                                   "Slash_Charged"};
-/// Ends the name of a stroke made on the run.
-constexpr std::string_view kRunningSuffix = "_blend";
+/// The clips whose trail the behaviour switches. The charged stroke on the run is not among them: its trail is left to
+/// the stroke state.
+constexpr std::array<std::string_view, 9> kStrokes{"Slash_R_w",       "Slash_L_w",       "Slash_V_w",
+                                                   "Slash_Thrust_w",  "Slash_Charged",   "Slash_R_w_blend",
+                                                   "Slash_L_w_blend", "Slash_V_w_blend", "Slash_Thrust_w_blend"};
 
-bool IsStroke(std::string_view state) {
-    if (state.ends_with(kRunningSuffix)) state.remove_suffix(kRunningSuffix.size());
-    return std::ranges::find(kStrokes, state) != kStrokes.end();
-}
+bool IsStroke(std::string_view state) { return std::ranges::find(kStrokes, state) != kStrokes.end(); }
 
 /// Keeps the sword's trail, and so its hit box, on for as long as a stroke's clip plays.
 class SlashStateBehaviour : public StateBehaviour {

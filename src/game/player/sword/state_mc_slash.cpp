@@ -80,14 +80,12 @@ void State_MC_Slash::OnUpdate() {
     StepLunge(kLungePerFrame);
     if (timeBeforeGunAllow > 0) timeBeforeGunAllow -= Clock::Delta();
     if (timeBeforeGunAllow <= 0) allowGun = true;
-    if (dust.IsPlaying()) SendToAll<&State_MC_Slash::RpcUpdateDustFx>();
+    SendToAll<&State_MC_Slash::RpcUpdateDustFx>();
 }
 
 void State_MC_Slash::OnExit() {
     lastExecutionTime = Clock::Time();
     curForcedSlashID = 0;
-    // A lunge that a wall has stopped would go on beside the walk.
-    moveTowardTarget = false;
     if (dust.IsPlaying()) SendToAll<&State_MC_Slash::RpcPlayDustFx>(false);
     StopTrail();
 }

@@ -27,13 +27,15 @@ bool SwordState::FaceAndLunge(Ref<Object> target, float reach) {
 void SwordState::LungeTo(Vec3 point) {
     moveTowardTarget = true;
     moveTowardTargetPosition = point;
-    // Only an enabled agent holds the lunge at ledges and thin walls.
+    // Kept on purpose: without an enabled agent, nothing holds the lunge at a ledge or a thin wall, and a ground
+    // combo leaves the agent off.
     if (navMeshAgent && IsMine()) navMeshAgent->SetEnabled(true);
 }
 
 void SwordState::StepLunge(float metresPerFrame) {
     if (!moveTowardTarget) return;
-    // The fighter stays on the ground, so it would never come near a point under a flyer.
+    // Kept on purpose: the fighter stays on the ground, so a lunge at a point above it, at a flyer, would never come
+    // within reach and would hold the fighter there, beside any walk, until the next stroke.
     const Vec3 goal{moveTowardTargetPosition.x, Position().y, moveTowardTargetPosition.z};
     Self().SetPosition(MoveTowards(Position(), goal, metresPerFrame));
     if (Distance(Position(), goal) < kCloseEnough) moveTowardTarget = false;
