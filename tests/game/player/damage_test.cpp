@@ -4,6 +4,7 @@
 #include "game/core/hud_manager.h"
 #include "game/levels/level_manager.h"
 #include "game/meta/perks/perk.h"
+#include "game/player/damage/state_mc_death.h"
 #include "game/player/gun/state_mc_shoot.h"
 #include "game/player/movement/state_mc_dash.h"
 #include "game/player/sword/state_mc_slash.h"
@@ -119,6 +120,15 @@ TEST_F(FighterDamageTest, OnlineAFighterDiesOnceAndComesBackWholeOnEveryPeer) {
         EXPECT_TRUE(GameManager::FindHealth(id)) << peer;
     }
     EXPECT_EQ(LevelManager::Statics().playerDeathCount, 1);
+
+    // Word of the death from a peer that saw it late must not lay the fighter down again.
+    On(1);
+    CopyOn<State_MC_Death>(1, id)->SendToAll<&State_MC_Death::RpcDie>();
+    Step(3);
+    for (const int peer : {1, 0}) {
+        EXPECT_TRUE(CopyOn<CapsuleCollider>(peer, id)->IsEnabled()) << peer;
+        EXPECT_FALSE(CopyOn<Animator>(peer, id)->GetBool("IsDead")) << peer;
+    }
 }
 
 TEST_F(FighterDamageTest, AHitOnAnotherPeersCopyOfTheFighterIsNotTakenForOne) {

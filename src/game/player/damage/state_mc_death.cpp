@@ -92,7 +92,10 @@ void State_MC_Death::DieHere() {
 void State_MC_Death::CmdDie() { SendToAll<&State_MC_Death::RpcDie>(); }
 
 void State_MC_Death::RpcDie() {
-    if (!animator) return;
+    // Every peer announces a death that it sees; a late joiner's word can arrive after the respawn, and would leave
+    // the fighter lying without colliders, never to be hit again.
+    const bool outdated = HasView() && Sender() != View()->Owner() && health->IsAlive();
+    if (!animator || outdated) return;
     animator->CrossFade("death", kDeathFade);
     animator->SetBool("IsDead", true);
     SwitchColliders(false);
