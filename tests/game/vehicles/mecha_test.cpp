@@ -132,12 +132,16 @@ TEST_F(MechaTest, FiresNeitherWhileBlockedNorAfterThePilotHasLeft) {
     Board();
     gun->rotationSpeed = 2;
     TouchDriver touch(*engine);
-    touch.Press(Spot({6, 0, 4}));
+    const int finger = touch.Press(Spot({6, 0, 4}));
     ASSERT_TRUE(WaitUntil([&] { return gun->pendingShoot; }, 2));
     ASSERT_EQ(shots, 0);
     life->stateMachine->Set("State_Mecha_Blocked");
     // Aiming by drag asks the state's leave too.
     gun->fireOnRotate = true;
+    for (int frame = 0; frame < 20; ++frame) {
+        touch.Move(finger, Spot({6.0f - 0.1f * static_cast<float>(frame), 0, 4}));
+        Step();
+    }
     Wait(2);
     life->ForceDamage(5);
     EXPECT_EQ(life->currentHealth, life->startingHealth);
