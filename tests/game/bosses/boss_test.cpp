@@ -1,3 +1,4 @@
+#include <optional>
 #include <set>
 
 #include "engine/physics/collider.h"
@@ -140,23 +141,45 @@ TEST_F(Boss, DamageFollowsEachBossesOwnRules) {
         int healthLost;
         int armorLost;
         bool flinches;
+        /// A counted hit raises `onHit`, credits the combo and brings the escape nearer. The warlord and the worm count
+        /// some that only lower their armour.
+        std::optional<bool> counted = {};
+        bool noGunEffect = false;
     };
-    const Case cases[] = {{"warlord", false, SWORD, 1, 0, false}, {"warlord", false, SUPER, 4, 0, false},
-                          {"warlord", false, DASH, 1, 0, false},  {"warlord", true, SWORD, 0, 1, false},
-                          {"warlord", true, GUN, 0, 0, false},    {"warlord", true, SUPER, 0, 4, true},
-                          {"worm", false, DASH, 4, 0, false},     {"worm", false, GUN, 4, 0, false},
-                          {"worm", true, SWORD, 0, 4, false},     {"worm", true, EXPLOSION, 0, 4, true},
-                          {"caster", false, SUPER, 1, 0, true},   {"caster", false, GUN, 1, 0, true},
-                          {"caster", true, GUN, 0, 0, false},     {"caster", true, SWORD, 0, 1, false}};
+    const Case cases[] = {{"warlord", false, SWORD, 1, 0, false, true},
+                          {"warlord", false, SUPER, 4, 0, false, true},
+                          {"warlord", false, DASH, 1, 0, false, true},
+                          {"warlord", false, EXPLOSION, 1, 0, false, true},
+                          {"warlord", true, SWORD, 0, 1, false, true},
+                          {"warlord", true, GUN, 0, 0, false, false},
+                          {"warlord", true, SUPER, 0, 4, true, true},
+                          {"warlord", true, EXPLOSION, 0, 1, true, true},
+                          {"warlord", false, GUN, 0, 0, false, false, true},
+                          {"warlord", false, GUN, 1, 0, false, true},
+                          {"worm", false, DASH, 4, 0, false, true},
+                          {"worm", false, GUN, 4, 0, false, true},
+                          {"worm", false, SUPER, 4, 0, false, true},
+                          {"worm", true, DASH, 0, 0, false, false},
+                          {"worm", true, SWORD, 0, 4, false, true},
+                          {"worm", true, EXPLOSION, 0, 4, true, true},
+                          {"worm", false, GUN, 0, 0, false, false, true},
+                          {"caster", false, SUPER, 1, 0, true},
+                          {"caster", false, GUN, 1, 0, true},
+                          {"caster", true, GUN, 0, 0, false},
+                          {"caster", true, SWORD, 0, 1, false}};
     for (const Case& test : cases) {
-        SCOPED_TRACE(fmt::format("{} {} {}", test.boss, test.armored, static_cast<int>(test.type)));
+        SCOPED_TRACE(
+            fmt::format("{} {} {} {}", test.boss, test.armored, static_cast<int>(test.type), test.noGunEffect));
         const Ref<Health> boss =
             Add(fmt::format(R"({{"extends": "{}", "with": {{"armored": {}}}}})", test.boss, test.armored), {0, 0, 5});
         if (boss->Get<State_MRC_Idle>()) boss->stateMachine->Set("State_MRC_Summon");
+        const Ref<GiantHitState> handler = boss->Get<GiantHitState>();
+        if (handler) handler->noGunEffect = test.noGunEffect;
         Strike(boss, test.type, 4);
         EXPECT_EQ(boss->startingHealth - boss->currentHealth, test.healthLost);
         EXPECT_EQ(boss->startingArmorLife - boss->currentArmorLife, test.armorLost);
         EXPECT_EQ(StateOf(boss).ends_with("_Hit"), test.flinches);
+        if (test.counted) EXPECT_EQ(handler->hitCount, *test.counted ? 1 : 0);
         boss->Self().Destroy();
     }
 }

@@ -5,6 +5,7 @@
 #include "game/encounters/allies/ally_states.h"
 #include "game/levels/battles/battle_manager.h"
 #include "game/levels/dialogs/dialog_ai.h"
+#include "game/levels/dialogs/talker.h"
 #include "game/levels/dialogs/text_dialog.h"
 #include "game/levels/finds/finds.h"
 #include "game/levels/level_manager.h"
@@ -170,6 +171,34 @@ TEST_F(FolkTest, AScriptedWalkIsSafeAndEndsInItsDialog) {
     EXPECT_TRUE(ally->IsAlive());
     EXPECT_TRUE(ally->stateMachine->IsIn("State_NPC_Idle"));
     EXPECT_TRUE(TextDialog::Find()->started);
+}
+
+TEST_F(FolkTest, ATalkerMovesOnToItsLastDialogOrItsCapAndCompletesOnce) {
+    const Ref<TextDialog> box = TextDialog::Find();
+    for (const auto& [cap, heard, completions] :
+         {std::tuple{1000, std::vector{0, 1, 2, 2}, 1}, {1, std::vector{0, 1, 1, 1}, 0}}) {
+        SCOPED_TRACE(cap);
+        const Ref<NPC_clickable> talker = Spawn(R"({"NPC_clickable": {"dialogHandlers": [
+            {"dialogs": [{"text": "0"}]}, {"dialogs": [{"text": "1"}]}, {"dialogs": [{"text": "2"}]}]}})")
+                                              ->Get<NPC_clickable>();
+        talker->SetMaxDialogId(cap);
+        int completed = 0;
+        talker->onCompleted.Add(nullptr, [&] { ++completed; });
+        for (const int dialog : heard) {
+            talker->StartDialog();
+            ASSERT_TRUE(WaitUntil([&] { return box->animating && !box->writing; }, 2));
+            EXPECT_EQ(box->textObj->text, std::to_string(dialog));
+            box->OnClick();
+            Step();
+        }
+        EXPECT_EQ(completed, completions);
+        // The first dialog cannot be chosen again this way.
+        talker->SetDialogId(0);
+        EXPECT_EQ(talker->curDialogHandlerId, heard.back());
+        talker->SetDialogId(2);
+        EXPECT_EQ(talker->curDialogHandlerId, 2);
+        talker->Self().Destroy();
+    }
 }
 
 }  // namespace

@@ -19,7 +19,8 @@ constexpr float kSlamShake = 0.03f;
 constexpr float kBlackoutTime = 5;
 
 void OpenFirstLevel() {
-    // Or the wounds and the time of the prologue would count against the first level's goals.
+    // Kept on purpose: the run starts afresh here, as it does from the chooser, or the hits, falls, weapons and time of
+    // the prologue would count against the first level's goals.
     LevelManager::ResetLevelInfo();
     LevelManager::SetCurrentLevel(kFirstLevel);
     Engine::Current().LoadScene("Level1_1_Intro_cutScene");
