@@ -71,6 +71,12 @@ TEST_F(HealthTest, APartPassesItsHitsToItsParent) {
     tail->ForceDamage(3);
     EXPECT_EQ(body->currentHealth, 5);
     EXPECT_EQ(tail->currentHealth, 8);
+
+    // A part wired to itself would pass the hit on for ever.
+    body->parentHealth = body;
+    Step(2);
+    body->ForceDamage(2);
+    EXPECT_EQ(body->currentHealth, 3);
 }
 
 TEST_F(HealthTest, DiesOnceAndComesBackInvincibleForThreeSeconds) {
