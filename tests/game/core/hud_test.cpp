@@ -40,6 +40,16 @@ TEST_F(HudTest, PlayerNumbersOfOneColourMergeForAMomentAndThenGo) {
     EXPECT_TRUE(Numbers().empty());
 }
 
+TEST_F(HudTest, TheInfiniteAmmoIconShowsOnlyWhileTheAmmoIsInfinite) {
+    ASSERT_TRUE(hud->ammoInfinite && hud->ammoTxt);
+    for (const int ammo : {5, HUDManager::INFINITE_AMMO, 5}) {
+        HUDManager::Statics().ammoCount = ammo;
+        Step();
+        EXPECT_EQ(hud->ammoInfinite->IsActive(), ammo == HUDManager::INFINITE_AMMO) << ammo;
+    }
+    EXPECT_EQ(hud->ammoTxt->text, "5");
+}
+
 TEST_F(HudTest, TheGunButtonCountsAsPressedUntilTheFingerLifts) {
     Wait(1);
     const Ref<ButtonEventHandler> button = FindObject("GunButton")->Get<ButtonEventHandler>();
