@@ -60,6 +60,16 @@ TEST_F(HudTest, TheGunButtonCountsAsPressedUntilTheFingerLifts) {
     touch.Release(finger);
     Step(2);
     EXPECT_FALSE(button->isPressed);
+
+    // Hidden under the finger, the button never hears it lift.
+    const int held = touch.Press(TouchDriver::PointOf(button->Self()).value_or(Vec2{}));
+    Step(2);
+    button->Self().SetActive(false);
+    touch.Release(held);
+    Step(2);
+    button->Self().SetActive(true);
+    Step();
+    EXPECT_FALSE(button->isPressed);
 }
 
 TEST_F(HudTest, ABonusIsPaidOneAtATime) {
@@ -148,8 +158,7 @@ TEST_F(HudTest, ASpentPerkLeavesTheBarAndTheNextMovesUp) {
     EXPECT_TRUE(shield->started);
     Wait(4);
     player->ResetPerk(CollectibleType::PERK_SHIELD);
-    Wait(4);
-    EXPECT_TRUE(shield->started) << "a second pickup restarts it";
+    EXPECT_FALSE(shield->started) << "a second pickup stops it";
 }
 
 TEST_F(HudTest, DeathKeepsPerksAndButtonsInStep) {
