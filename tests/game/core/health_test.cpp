@@ -121,6 +121,10 @@ TEST_F(HealthTest, TheArmourRingGivesWayToTheLifeRing) {
     const std::vector<Vec3>& points = arc->Get<LineRenderer>()->points;
     EXPECT_EQ(std::ssize(points), arc->numSegments / 2 + 1);
     EXPECT_TRUE(Near(points.back(), -points.front()));
+
+    // Any peer may send this; a ring never grows past full.
+    health->RpcHealthUpdateLifeIndicators(2'000'000'000, 0);
+    EXPECT_EQ(std::ssize(points), arc->numSegments + 1);
 }
 
 TEST_F(HealthTest, ADestroyedActorLeavesTheRegistryAndTellsItsWave) {

@@ -50,6 +50,19 @@ TEST_F(HudTest, TheInfiniteAmmoIconShowsOnlyWhileTheAmmoIsInfinite) {
     EXPECT_EQ(hud->ammoTxt->text, "5");
 }
 
+TEST_F(HudTest, TheDamageFlashShowsItsColourAtTheNextFrameAndFadesWholeTowardsClear) {
+    const Ref<DamageImage> flash = FindWithTag<DamageImage>("DamageImage");
+    ASSERT_TRUE(flash);
+    const Ref<Image> image = flash->Get<Image>();
+    flash->Flash(Color{1, 0, 0, 0.5f});
+    Step();
+    EXPECT_EQ(image->color, (Color{1, 0, 0, 0.5f}));
+    Step();
+    const float kept = 1 - flash->flashSpeed * Clock::PhysicsStep();
+    EXPECT_NEAR(image->color.r, kept, 1e-4f);
+    EXPECT_NEAR(image->color.a, 0.5f * kept, 1e-4f);
+}
+
 TEST_F(HudTest, TheGunButtonCountsAsPressedUntilTheFingerLifts) {
     Wait(1);
     const Ref<ButtonEventHandler> button = FindObject("GunButton")->Get<ButtonEventHandler>();
