@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "game/core/behaviours/menu_widgets.h"
 #include "game/core/data_manager.h"
 #include "game/core/hud/hud_widgets.h"
@@ -38,6 +40,11 @@ TEST_F(HudTest, PlayerNumbersOfOneColourMergeForAMomentAndThenGo) {
     EXPECT_EQ(Numbers(), (std::vector<std::string>{"5", "1", "KILLED!", "4"}));
     Wait(1);
     EXPECT_TRUE(Numbers().empty());
+
+    // Numbers also come from peers, so a merged sum must not wrap round.
+    hud->DisplayDamage(kZero, std::numeric_limits<int>::max(), red, true);
+    hud->DisplayDamage(kZero, std::numeric_limits<int>::max(), red, true);
+    EXPECT_EQ(Numbers(), (std::vector<std::string>{"KILLED!"}));
 }
 
 TEST_F(HudTest, TheInfiniteAmmoIconShowsOnlyWhileTheAmmoIsInfinite) {
