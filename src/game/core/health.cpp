@@ -104,6 +104,7 @@ void Health::DieWhenFallen() {
 
 void Health::TakeDamage(const Hit& hit) {
     if (invincible) return;
+    // Kept on purpose: a health that is its own parent takes the hit itself instead of recursing for ever.
     if (parentHealth && parentHealth != this) {
         parentHealth->TakeDamage(hit);
         return;

@@ -63,14 +63,8 @@ void RaiseMaxima(Health& health, const Loadout& loadout) {
 
 }  // namespace
 
-float Health::BaseDamage::Of(Ref<Component> current, float currentDamage) {
-    if (item != current) *this = {current, currentDamage};
-    return damage;
-}
-
 void Health::CreatePlayer() {
     teamId = IsMine() ? 1 : 0;
-    baseDashRecoverSpeed = dashRecoverSpeed;
     CreateReadySuperFX();
     inventory = Get<PlayerInventory>();
     if (!IsMine()) return;
@@ -103,9 +97,8 @@ void Health::ShowArmorBar(bool shown) {
 }
 
 void Health::InitProperties() {
-    // A scene opened without the item catalogue keeps the template's own values.
-    if (const int level = CustomizationManager::CurHealthLevel(); level > 0) startingHealth = level;
-    if (const int level = CustomizationManager::CurDashLevel(); level > 0) startingDashCount = level;
+    startingHealth = CustomizationManager::CurHealthLevel();
+    startingDashCount = CustomizationManager::CurDashLevel();
     if (const auto superAttack = CustomizationManager::CurSuperAttack()) startingSuper = superAttack->orbCost;
     startingArmorLife = CustomizationManager::Statics().curShieldLevel;
     currentHealth = startingHealth;
@@ -116,15 +109,17 @@ void Health::InitProperties() {
 void Health::LoadFromInventory(Ref<Gun> gunAI, Ref<Sword> swordAI, Ref<Mask> maskAI, Ref<Bracelet> braceletAI,
                                bool applyCheckpoint) {
     const Loadout loadout{{gunAI, swordAI, maskAI, braceletAI}};
-    dashRecoverSpeed = baseDashRecoverSpeed * loadout.DashSpeedFactor();
+    // Multiplied in place and never reset: each later call, for a replaced item, multiplies again.
+    dashRecoverSpeed *= loadout.DashSpeedFactor();
     if (braceletAI) TakeBraceletBonuses(*this, *braceletAI);
-    if (gunAI) {
-        const float base = baseGunDamage.Of(gunAI, static_cast<float>(gunAI->damage));
-        gunAI->damage = static_cast<int>(Boosted(base, loadout.Bonus(PerkStat::Gun)));
-    }
-    if (swordAI)
-        swordAI->damage = Boosted(baseSwordDamage.Of(swordAI, swordAI->damage), loadout.Bonus(PerkStat::Sword));
+    if (gunAI)
+        gunAI->damage = static_cast<int>(Boosted(static_cast<float>(gunAI->damage), loadout.Bonus(PerkStat::Gun)));
+    if (swordAI) swordAI->damage = Boosted(swordAI->damage, loadout.Bonus(PerkStat::Sword));
     RaiseMaxima(*this, loadout);
+    if (armorBar) {
+        ShowOnBar(armorBar, startingHealth + startingArmorLife, startingHealth + startingArmorLife);
+        currentArmorLife = startingArmorLife;
+    }
     if (applyCheckpoint) Checkpoint::LoadHealthState(*this);
     RefreshStatusBars();
 }

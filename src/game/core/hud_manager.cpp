@@ -87,6 +87,7 @@ void HUDManager::OnFrame() {
 
 void HUDManager::ShowAmmo() {
     const int ammoCount = Statics().ammoCount;
+    // Kept on purpose every frame, not only on a change: back from infinite to the last count, the icon would stay.
     Utils::SetActive(ammoInfinite, ammoCount == INFINITE_AMMO);
     if (ammoCount == INFINITE_AMMO || ammoCount == prevAmmoCount) return;
     if (ammoCount > prevAmmoCount) Replay(ammoAnim, "Gun_Ammo_Pop");

@@ -26,6 +26,8 @@ void Radial::DoRenderer() {
     if (visibleSegmentsPercentage == -1) visibleSegmentsPercentage = kFull;
     const Ref<LineRenderer> line = Get<LineRenderer>();
     if (!line || numSegments <= 0) return;
+    // Kept on purpose: the share comes from numbers that peers send, and past 100 it would only draw more of the
+    // same ring, up to any number of vertices.
     const float share = std::min(visibleSegmentsPercentage, kFull) * static_cast<float>(visibleSegments) / kFull;
     const int segments = std::max(0, static_cast<int>(share));
     line->localSpace = true;

@@ -23,7 +23,7 @@ void MusicKeeper::Launch() {
     audioSource = Get<AudioSource>();
     DataManager::LoadSoundConfig();
     const Ref<MusicKeeper> kept = Statics().instance;
-    // The kept keeper, enabled again, has nobody to take over from.
+    // Kept on purpose: the kept keeper, enabled again, would meet itself as the kept one and destroy the music.
     if (kept != this) {
         targetVolume = audioSource->Volume();
         if (kept) {

@@ -18,7 +18,9 @@ std::string Utils::GetObjectPath(const Object& object) { return "/" + object.Pat
 
 bool Utils::IsPositionVisible(Vec3 position) {
     const Ref<Camera> camera = Camera::Main();
-    return camera && camera->Sees(position);
+    if (!camera) return false;
+    const Vec3 seen = camera->WorldToViewport(position);
+    return seen.z >= 0 && seen.x >= 0 && seen.x <= 1 && seen.y >= 0 && seen.y <= 1;
 }
 
 Ref<Health> Utils::GetClosestEnemyHealth(Ref<Health> curHealth, int minTeamId) {

@@ -49,7 +49,7 @@ public:
     bool IsAlive() const { return currentHealth > 0; }
 
     bool HasPerk(CollectibleType perkType) const;
-    /// Restarts the held perk of that kind when it is running.
+    /// Stops the held perk of that kind when it is running.
     void ResetPerk(CollectibleType perkType);
     /// Frees a slot; later perks move down. An index without a perk is ignored.
     void RemovePerk(int index);

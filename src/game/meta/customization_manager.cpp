@@ -107,12 +107,16 @@ void CustomizationManager::OnCreate() {
     RefreshMoney();
 }
 
+void CustomizationManager::TakeLevelsOf(const CharacterInfo& character) {
+    for (const UpgradeTrack& track : UpgradeTracks()) {
+        track.level() = character.*track.initial + DataManager::CurrentCharacter().*track.count;
+    }
+}
+
 void CustomizationManager::ApplyInitialState(bool build) {
     const std::shared_ptr<CharacterInfo> character = characters.at(DataManager::Statics().curCharacterId);
     Statics().currentCharacter = character;
-    for (const UpgradeTrack& track : UpgradeTracks()) {
-        track.level() = (*character).*track.initial + DataManager::CurrentCharacter().*track.count;
-    }
+    TakeLevelsOf(*character);
 
     if (textureChooser) textureChooser->OnBuildEnd.RemoveAll(this);
     const Ref<Object> body = character->display.gameObject;

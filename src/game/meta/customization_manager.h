@@ -94,6 +94,8 @@ public:
 
     /// Puts the saved look on the current character.
     void ApplyInitialState(bool build);
+    /// The four current levels: the character's defaults raised by the saved upgrades.
+    static void TakeLevelsOf(const CharacterInfo& character);
     /// Shows an item of any of the nine kinds, and wears it when it is owned. `build` matters to colours and cloths.
     void SetCurrent(ItemKind kind, const ItemPtr& item, bool build = true);
     void SetCurrentColor(const ItemPtr& item) { SetCurrent(ItemKind::Color, item); }

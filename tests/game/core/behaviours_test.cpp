@@ -59,6 +59,15 @@ TEST_F(BehavioursTest, AnOccluderTurnsOpaqueSoonAfterTheLastCall) {
     EXPECT_FALSE(wall->Get<AutoTransparent>());
 }
 
+TEST_F(BehavioursTest, APointIsVisibleInsideTheViewFromTheCamerasOwnPlaneOnwards) {
+    Spawn(R"({"Camera": {}})", kZero);
+    Step();
+    EXPECT_TRUE(Utils::IsPositionVisible({0, 0, 10}));
+    EXPECT_TRUE(Utils::IsPositionVisible(kZero)) << "a depth of 0 counts";
+    EXPECT_FALSE(Utils::IsPositionVisible({0, 0, -10}));
+    EXPECT_FALSE(Utils::IsPositionVisible({100, 0, 10}));
+}
+
 TEST_F(BehavioursTest, AnglesArePositiveToTheRightAndPathsStartWithASlash) {
     EXPECT_NEAR(Utils::GetAngle(kForward, kRight), 90, 0.01f);
     EXPECT_NEAR(Utils::GetAngle(kForward, -kRight), -90, 0.01f);

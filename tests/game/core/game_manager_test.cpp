@@ -82,25 +82,44 @@ TEST_F(GameManagerTest, ASlowMotionBegunDuringTheFadeDoesNotReachTheNextScene) {
     EXPECT_EQ(Clock::Scale(), 1);
 }
 
-TEST_F(GameManagerTest, ItemPerksAreClampedAndNeverPileUp) {
+TEST_F(GameManagerTest, ItemPerksAreClampedAndAddedToTheItemsInPlaceAtEachCall) {
     OpenLevel();
     const Ref<Object> items = Spawn(R"({
         "Gun": {"enabled": false, "damage": 2, "perkTypes": ["GUN_DAMAGE_MINUS_2", "DASH_FASTER", "LIFE_MINUS_2"]},
         "Sword": {"enabled": false, "damage": 3, "perkTypes": ["SWORD_DAMAGE_PLUS_1", "LIFE_MINUS_2"]},
         "Bracelet": {"perkTypes": ["DASH_FASTER", "LIFE_MINUS_2", "COMBO_DURATION_PLUS_2"]}})");
-    for (int run = 0; run < 2; ++run) {
+    struct Run {
+        float swordDamage;
+        float dashRecoverSpeed;
+    };
+    for (const Run& run : {Run{4, 16.2f}, Run{5, 16.2f * 1.8f * 1.8f}}) {
         player->LoadFromInventory(items->Get<Gun>(), items->Get<Sword>(), nullptr, items->Get<Bracelet>(), false);
         EXPECT_EQ(items->Get<Gun>()->damage, 1);
-        EXPECT_EQ(items->Get<Sword>()->damage, 4);
-        EXPECT_FLOAT_EQ(player->dashRecoverSpeed, 16.2f);
+        EXPECT_FLOAT_EQ(items->Get<Sword>()->damage, run.swordDamage);
+        EXPECT_FLOAT_EQ(player->dashRecoverSpeed, run.dashRecoverSpeed);
         EXPECT_EQ(player->comboBonusDuration, 2);
         EXPECT_EQ(player->currentHealth, 1);
         EXPECT_EQ(player->healthBar->GetCurMaxValue(), 1);
     }
 }
 
+TEST_F(GameManagerTest, TheFighterTakesItsMaximaFromTheCharactersLevelsEvenAtZero) {
+    OpenLevel();
+    EXPECT_EQ(player->startingHealth, 3) << "a fresh save's character";
+    CustomizationManager::Shared& levels = CustomizationManager::Statics();
+    levels.curHealthLevel = 5;
+    levels.curDashLevel = 0;
+    levels.curShieldLevel = 1;
+    player->InitProperties();
+    EXPECT_EQ(player->startingHealth, 5);
+    EXPECT_EQ(player->currentHealth, 5);
+    EXPECT_EQ(player->startingDashCount, 0);
+    EXPECT_EQ(player->currentDashCount, 0);
+    EXPECT_EQ(player->currentArmorLife, 1);
+}
+
 TEST_F(GameManagerTest, TheArmourBarShowsUntilTheArmourBreaks) {
-    CustomizationManager::Statics().curShieldLevel = 2;
+    DataManager::CurrentCharacter().shieldUpgradeCount = 2;
     OpenLevel();
     player->RefreshStatusBars();
     EXPECT_TRUE(player->hasArmor);
@@ -129,6 +148,10 @@ class OnlineLevelTest : public BareLevelTest {
 protected:
     OnlineLevelTest() {
         OpenRoom(2);
+        for (const int peer : {1, 0}) {
+            On(peer);
+            TakeCharacterLevels();
+        }
         Open("BareOnline");
         Step(6);
         On(1);

@@ -71,6 +71,12 @@ TEST_F(HealthTest, APartPassesItsHitsToItsParent) {
     tail->ForceDamage(3);
     EXPECT_EQ(body->currentHealth, 5);
     EXPECT_EQ(tail->currentHealth, 8);
+
+    // A part wired to itself would pass the hit on for ever.
+    body->parentHealth = body;
+    Step(2);
+    body->ForceDamage(2);
+    EXPECT_EQ(body->currentHealth, 3);
 }
 
 TEST_F(HealthTest, DiesOnceAndComesBackInvincibleForThreeSeconds) {
@@ -115,6 +121,10 @@ TEST_F(HealthTest, TheArmourRingGivesWayToTheLifeRing) {
     const std::vector<Vec3>& points = arc->Get<LineRenderer>()->points;
     EXPECT_EQ(std::ssize(points), arc->numSegments / 2 + 1);
     EXPECT_TRUE(Near(points.back(), -points.front()));
+
+    // Any peer may send this; a ring never grows past full.
+    health->RpcHealthUpdateLifeIndicators(2'000'000'000, 0);
+    EXPECT_EQ(std::ssize(points), arc->numSegments + 1);
 }
 
 TEST_F(HealthTest, ADestroyedActorLeavesTheRegistryAndTellsItsWave) {

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "game/core/behaviours/menu_widgets.h"
 #include "game/core/data_manager.h"
 #include "game/core/hud/hud_widgets.h"
@@ -38,6 +40,34 @@ TEST_F(HudTest, PlayerNumbersOfOneColourMergeForAMomentAndThenGo) {
     EXPECT_EQ(Numbers(), (std::vector<std::string>{"5", "1", "KILLED!", "4"}));
     Wait(1);
     EXPECT_TRUE(Numbers().empty());
+
+    // Numbers also come from peers, so a merged sum must not wrap round.
+    hud->DisplayDamage(kZero, std::numeric_limits<int>::max(), red, true);
+    hud->DisplayDamage(kZero, std::numeric_limits<int>::max(), red, true);
+    EXPECT_EQ(Numbers(), (std::vector<std::string>{"KILLED!"}));
+}
+
+TEST_F(HudTest, TheInfiniteAmmoIconShowsOnlyWhileTheAmmoIsInfinite) {
+    ASSERT_TRUE(hud->ammoInfinite && hud->ammoTxt);
+    for (const int ammo : {5, HUDManager::INFINITE_AMMO, 5}) {
+        HUDManager::Statics().ammoCount = ammo;
+        Step();
+        EXPECT_EQ(hud->ammoInfinite->IsActive(), ammo == HUDManager::INFINITE_AMMO) << ammo;
+    }
+    EXPECT_EQ(hud->ammoTxt->text, "5");
+}
+
+TEST_F(HudTest, TheDamageFlashShowsItsColourAtTheNextFrameAndFadesWholeTowardsClear) {
+    const Ref<DamageImage> flash = FindWithTag<DamageImage>("DamageImage");
+    ASSERT_TRUE(flash);
+    const Ref<Image> image = flash->Get<Image>();
+    flash->Flash(Color{1, 0, 0, 0.5f});
+    Step();
+    EXPECT_EQ(image->color, (Color{1, 0, 0, 0.5f}));
+    Step();
+    const float kept = 1 - flash->flashSpeed * Clock::PhysicsStep();
+    EXPECT_NEAR(image->color.r, kept, 1e-4f);
+    EXPECT_NEAR(image->color.a, 0.5f * kept, 1e-4f);
 }
 
 TEST_F(HudTest, TheGunButtonCountsAsPressedUntilTheFingerLifts) {
@@ -49,6 +79,16 @@ TEST_F(HudTest, TheGunButtonCountsAsPressedUntilTheFingerLifts) {
     EXPECT_TRUE(button->isPressed);
     touch.Release(finger);
     Step(2);
+    EXPECT_FALSE(button->isPressed);
+
+    // Hidden under the finger, the button never hears it lift.
+    const int held = touch.Press(TouchDriver::PointOf(button->Self()).value_or(Vec2{}));
+    Step(2);
+    button->Self().SetActive(false);
+    touch.Release(held);
+    Step(2);
+    button->Self().SetActive(true);
+    Step();
     EXPECT_FALSE(button->isPressed);
 }
 
@@ -138,8 +178,7 @@ TEST_F(HudTest, ASpentPerkLeavesTheBarAndTheNextMovesUp) {
     EXPECT_TRUE(shield->started);
     Wait(4);
     player->ResetPerk(CollectibleType::PERK_SHIELD);
-    Wait(4);
-    EXPECT_TRUE(shield->started) << "a second pickup restarts it";
+    EXPECT_FALSE(shield->started) << "a second pickup stops it";
 }
 
 TEST_F(HudTest, DeathKeepsPerksAndButtonsInStep) {

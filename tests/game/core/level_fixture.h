@@ -5,6 +5,7 @@
 #include "game/core/game_manager.h"
 #include "game/core/health.h"
 #include "game/core/hud_manager.h"
+#include "support/character_levels.h"
 #include "support/room_test.h"
 
 namespace Tavrisk {
@@ -31,6 +32,7 @@ protected:
 
     void OpenLevel() {
         On(0).EnterOfflineRoom();
+        TakeCharacterLevels();
         EngineTest::Open("Bare");
         Step();
         player = GameManager::LocalPlayerHealth();

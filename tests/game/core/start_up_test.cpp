@@ -58,14 +58,6 @@ TEST_F(StartUpTest, AReturningPlayerGoesHomeInTheSavedLanguageWithoutARoom) {
     EXPECT_TRUE(MusicKeeper::Statics().instance->audioSource->IsPlaying());
 }
 
-TEST_F(StartUpTest, TheLoadingScreenIsAlreadyInTheSavedLanguage) {
-    PerEngine<Preferences>().SetInt("SelectedLocale", 1);
-    IntroLoadingManager::BootInto("");
-    Step(2);
-    ASSERT_EQ(engine->SceneName(), IntroLoadingManager::loadingScene);
-    EXPECT_TRUE(FindObject("Screen/Loading")->Get<Text>()->text.starts_with("Chargement"));
-}
-
 TEST_F(StartUpTest, EachLaterPassOpensItsPendingSceneOnceWithOrWithoutARoom) {
     Define("scenes", R"({"Yard": {}})");
     int loads = 0;

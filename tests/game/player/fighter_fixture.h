@@ -7,6 +7,7 @@
 #include "game/core/state_machine.h"
 #include "game/player_gear/controls/controls_manager.h"
 #include "game/player_gear/inventory/player_inventory.h"
+#include "support/character_levels.h"
 #include "support/room_test.h"
 
 namespace Tavrisk {
@@ -34,6 +35,7 @@ protected:
 
     void OpenYard(int controlMode = 0) {
         On(0).EnterOfflineRoom();
+        TakeCharacterLevels();
         Open("DrillYard");
         Step(2);
         ControlsManager::SetMode(controlMode);
@@ -43,6 +45,10 @@ protected:
     /// Two peers, each with its fighter; `player` is the first's.
     void OpenYardForTwo() {
         OpenRoom(2);
+        for (const int peer : {1, 0}) {
+            On(peer);
+            TakeCharacterLevels();
+        }
         Open("DrillYardOnline");
         Step(10);
         player = GameManager::LocalPlayerHealth();

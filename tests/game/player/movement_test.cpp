@@ -110,8 +110,9 @@ TEST_F(MovementTest, TheJoystickAbandonsAWalkToAnElementButNotAScriptedOne) {
 }
 
 TEST_F(MovementTest, EachSpeedLevelAboveTheFirstAddsOneAndThePerkSevenTenthsOfItsFactor) {
-    CustomizationManager::Statics().curSpeedLevel = 3;
+    DataManager::CurrentCharacter().speedUpgradeCount = 2;
     OpenYard();
+    ASSERT_EQ(CustomizationManager::CurSpeedLevel(), 3);
     The<State_MC_Move>().GoTo(Vec3{0, 0, 14});
     Step(2);
     EXPECT_FLOAT_EQ(The<NavAgent>().speed, 8);

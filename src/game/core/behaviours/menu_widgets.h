@@ -62,6 +62,7 @@ public:
     static void Describe(Type<ButtonEventHandler>& type);
 
 private:
+    // Kept on purpose: hidden under the finger, the element never hears it lift and would stay pressed.
     void OnDisable() override { isPressed = false; }
 };
 

@@ -35,11 +35,7 @@ void IntroLoadingManager::BootInto(const std::string& scene) {
     Engine::Current().LoadScene(loadingScene);
 }
 
-// The loading screen has texts too, and may stay for as long as a login takes.
-void IntroLoadingManager::OnCreate() { SelectSavedLanguage(); }
-
 void IntroLoadingManager::OnLoaded() {
-    if (std::exchange(flowStarted, true)) return;
     if (!adSdkInitializer || adSdkInitializer->IsInitialized()) return OnAdSdkInitialized();
     adSdkInitializer->onInitialized.Add(this, &IntroLoadingManager::OnAdSdkInitialized);
     adSdkInitializer->Initialize();
@@ -53,7 +49,8 @@ void IntroLoadingManager::OnAdSdkInitialized() {
     SelectSavedLanguage();
 
     if (Statics().nextLevel.empty()) {
-        GameManager::SetNextLevel(returning ? defaultLevel : introSceneName);
+        if (!returning) defaultLevel = introSceneName;
+        GameManager::SetNextLevel(defaultLevel);
         // The home menu needs no room.
         if (returning) return OnRoomJoined();
     }

@@ -34,12 +34,9 @@ public:
     static void Describe(Type<IntroLoadingManager>& type);
 
 private:
-    void OnCreate() override;
     void OnAdSdkInitialized();
     void JoinOfflineRoom();
     void OnRoomJoined();
-
-    bool flowStarted = false;
 };
 
 }  // namespace Tavrisk

@@ -22,11 +22,12 @@ void DamageImage::Describe(Type<DamageImage>& type) {
 void DamageImage::OnFrame() {
     const Ref<Image> image = Get<Image>();
     if (!image) return;
-    // Only the alpha fades, so that a bright flash does not pass through grey.
-    const Color faded = image->color.WithAlpha(Lerp(image->Alpha(), 0, flashSpeed * Clock::PhysicsStep()));
-    constexpr float kInvisible = 1.0f / 255;
-    image->color = colorToUse.value_or(faded.a < kInvisible ? kClear : faded);
-    colorToUse.reset();
+    if (colorToUse) {
+        image->color = *colorToUse;
+        colorToUse.reset();
+        return;
+    }
+    image->color = Lerp(image->color, kClear, flashSpeed * Clock::PhysicsStep());
 }
 
 void HUDMessager::Describe(Type<HUDMessager>& type) {

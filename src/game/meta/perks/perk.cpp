@@ -41,6 +41,10 @@ void Perk::OnFrame() {
     currentTime += Clock::Delta();
     OnUpdate();
     if (currentTime < duration) return;
+    StopPerk();
+}
+
+void Perk::StopPerk() {
     started = false;
     OnStop();
 }
