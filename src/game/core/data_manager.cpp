@@ -95,9 +95,9 @@ void LoadCharacter(DataManager::Shared& data, int index) {
         *count = std::clamp(*count, 0, kMostUpgrades);
     }
     if (!data.migrateCombos) return;
-    // Appended as they are: a save that already holds them then holds each twice.
-    character.unlockedComboIds.push_back("ComboSpin");
-    character.unlockedComboIds.push_back("Slash360");
+    // Only what is absent, or every launch would add them again.
+    AddId(character.unlockedComboIds, "ComboSpin");
+    AddId(character.unlockedComboIds, "Slash360");
     SaveOneKey("character_unlocked_combo_ids", true, index);
 }
 

@@ -159,6 +159,14 @@ public:
     static void Describe(Type<Health>& type);
 
 private:
+    /// An item and the damage it had before any perk, so that perks never pile up.
+    struct BaseDamage {
+        Ref<Component> item;
+        float damage = 0;
+
+        float Of(Ref<Component> current, float currentDamage);
+    };
+
     void OnCreate() override;
     void OnStart() override;
     void OnFrame() override;
@@ -184,6 +192,9 @@ private:
 
     Color initialShaderColor;
     bool shaderColorInitialized = false;
+    float baseDashRecoverSpeed = 0;
+    BaseDamage baseGunDamage;
+    BaseDamage baseSwordDamage;
 };
 
 }  // namespace Tavrisk

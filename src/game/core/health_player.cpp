@@ -63,8 +63,14 @@ void RaiseMaxima(Health& health, const Loadout& loadout) {
 
 }  // namespace
 
+float Health::BaseDamage::Of(Ref<Component> current, float currentDamage) {
+    if (item != current) *this = {current, currentDamage};
+    return damage;
+}
+
 void Health::CreatePlayer() {
     teamId = IsMine() ? 1 : 0;
+    baseDashRecoverSpeed = dashRecoverSpeed;
     CreateReadySuperFX();
     inventory = Get<PlayerInventory>();
     if (!IsMine()) return;
@@ -109,12 +115,15 @@ void Health::InitProperties() {
 void Health::LoadFromInventory(Ref<Gun> gunAI, Ref<Sword> swordAI, Ref<Mask> maskAI, Ref<Bracelet> braceletAI,
                                bool applyCheckpoint) {
     const Loadout loadout{{gunAI, swordAI, maskAI, braceletAI}};
-    // Multiplied in place and never reset: each later call, for a replaced item, multiplies again.
-    dashRecoverSpeed *= loadout.DashSpeedFactor();
+    // Computed from the values before any perk: a rerun for a replaced item would otherwise apply them again.
+    dashRecoverSpeed = baseDashRecoverSpeed * loadout.DashSpeedFactor();
     if (braceletAI) TakeBraceletBonuses(*this, *braceletAI);
-    if (gunAI)
-        gunAI->damage = static_cast<int>(Boosted(static_cast<float>(gunAI->damage), loadout.Bonus(PerkStat::Gun)));
-    if (swordAI) swordAI->damage = Boosted(swordAI->damage, loadout.Bonus(PerkStat::Sword));
+    if (gunAI) {
+        const float base = baseGunDamage.Of(gunAI, static_cast<float>(gunAI->damage));
+        gunAI->damage = static_cast<int>(Boosted(base, loadout.Bonus(PerkStat::Gun)));
+    }
+    if (swordAI)
+        swordAI->damage = Boosted(baseSwordDamage.Of(swordAI, swordAI->damage), loadout.Bonus(PerkStat::Sword));
     RaiseMaxima(*this, loadout);
     if (armorBar) {
         ShowOnBar(armorBar, startingHealth + startingArmorLife, startingHealth + startingArmorLife);

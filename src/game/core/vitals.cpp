@@ -135,7 +135,7 @@ Ref<Perk> Vitals::HeldPerk(int index) const {
 
 void Vitals::ResetPerk(CollectibleType perkType) {
     for (const Ref<Perk>& perk : collectedPerks)
-        if (perk && perk->collectibleType == perkType && perk->started) perk->StopPerk();
+        if (perk && perk->collectibleType == perkType && perk->started) perk->StartPerk();
 }
 
 void Vitals::RemovePerk(int index) {

@@ -49,7 +49,7 @@ public:
     bool IsAlive() const { return currentHealth > 0; }
 
     bool HasPerk(CollectibleType perkType) const;
-    /// Stops the held perk of that kind when it is running.
+    /// Restarts the held perk of that kind when it is running, so that a second pickup does not cancel the first.
     void ResetPerk(CollectibleType perkType);
     /// Frees a slot; later perks move down. An index without a perk is ignored.
     void RemovePerk(int index);

@@ -82,21 +82,17 @@ TEST_F(GameManagerTest, ASlowMotionBegunDuringTheFadeDoesNotReachTheNextScene) {
     EXPECT_EQ(Clock::Scale(), 1);
 }
 
-TEST_F(GameManagerTest, ItemPerksAreClampedAndAddedToTheItemsInPlaceAtEachCall) {
+TEST_F(GameManagerTest, ItemPerksAreClampedAndNeverPileUp) {
     OpenLevel();
     const Ref<Object> items = Spawn(R"({
         "Gun": {"enabled": false, "damage": 2, "perkTypes": ["GUN_DAMAGE_MINUS_2", "DASH_FASTER", "LIFE_MINUS_2"]},
         "Sword": {"enabled": false, "damage": 3, "perkTypes": ["SWORD_DAMAGE_PLUS_1", "LIFE_MINUS_2"]},
         "Bracelet": {"perkTypes": ["DASH_FASTER", "LIFE_MINUS_2", "COMBO_DURATION_PLUS_2"]}})");
-    struct Run {
-        float swordDamage;
-        float dashRecoverSpeed;
-    };
-    for (const Run& run : {Run{4, 16.2f}, Run{5, 16.2f * 1.8f * 1.8f}}) {
+    for (int run = 0; run < 2; ++run) {
         player->LoadFromInventory(items->Get<Gun>(), items->Get<Sword>(), nullptr, items->Get<Bracelet>(), false);
         EXPECT_EQ(items->Get<Gun>()->damage, 1);
-        EXPECT_FLOAT_EQ(items->Get<Sword>()->damage, run.swordDamage);
-        EXPECT_FLOAT_EQ(player->dashRecoverSpeed, run.dashRecoverSpeed);
+        EXPECT_EQ(items->Get<Sword>()->damage, 4);
+        EXPECT_FLOAT_EQ(player->dashRecoverSpeed, 16.2f);
         EXPECT_EQ(player->comboBonusDuration, 2);
         EXPECT_EQ(player->currentHealth, 1);
         EXPECT_EQ(player->healthBar->GetCurMaxValue(), 1);

@@ -178,7 +178,8 @@ TEST_F(HudTest, ASpentPerkLeavesTheBarAndTheNextMovesUp) {
     EXPECT_TRUE(shield->started);
     Wait(4);
     player->ResetPerk(CollectibleType::PERK_SHIELD);
-    EXPECT_FALSE(shield->started) << "a second pickup stops it";
+    Wait(4);
+    EXPECT_TRUE(shield->started) << "a second pickup restarts it";
 }
 
 TEST_F(HudTest, DeathKeepsPerksAndButtonsInStep) {

@@ -102,16 +102,15 @@ TEST_F(SaveTest, OlderSavesAreMigratedByTheirVersion) {
         Store().SetInt("tutorial_completed", c.tutorial);
         DataManager::Initialize();
         EXPECT_EQ(Data().levelConverted, c.converted);
-        EXPECT_EQ(Store().GetString("0character_unlocked_combo_ids"), c.combos ? "ComboSpin;ComboSpin;Slash360" : "");
         DataManager::LoadData();
         EXPECT_EQ(Data().currentVersion, c.version);
         EXPECT_EQ(Data().displayNews, c.news);
+        EXPECT_EQ(Store().GetString("0character_unlocked_combo_ids"), c.combos ? "ComboSpin;Slash360" : "");
     }
     Restart();
     Store().SetInt("cur_game_version", 5);
     Store().SetString("0character_unlocked_combo_ids", "ComboSpin;Slash360");
-    EXPECT_EQ(DataManager::CurrentCharacter().unlockedComboIds,
-              (IdList{"ComboSpin", "Slash360", "ComboSpin", "Slash360"}));
+    EXPECT_EQ(DataManager::CurrentCharacter().unlockedComboIds, (IdList{"ComboSpin", "Slash360"}));
 }
 
 TEST_F(SaveTest, ResettingSplitLevelsTakesBackTheStarsOfBothHalves) {

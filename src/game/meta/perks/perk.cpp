@@ -41,10 +41,6 @@ void Perk::OnFrame() {
     currentTime += Clock::Delta();
     OnUpdate();
     if (currentTime < duration) return;
-    StopPerk();
-}
-
-void Perk::StopPerk() {
     started = false;
     OnStop();
 }

@@ -24,8 +24,6 @@ public:
 
     /// Starts the perk, or restarts a running one.
     void StartPerk();
-    /// Ends a running perk at once.
-    void StopPerk();
     bool IsActive() const { return started; }
     /// Plays the pick-up effect.
     void OnAdd();
