@@ -1,3 +1,4 @@
+#include "engine/animation/animator.h"
 #include "game/encounters/destructible_manager.h"
 #include "game/encounters/encounter_fixture.h"
 #include "game/levels/pickups/collectible.h"
@@ -46,6 +47,22 @@ TEST_F(PickupTest, APickupPaysOnceAndItsOrbsOnlyWhenNothingElseIsPaid) {
     EXPECT_EQ(Score(), 5);
     Collect("perk_shield");
     EXPECT_EQ(Score(), 25);
+}
+
+TEST_F(PickupTest, AFighterLyingDeadTakesUpWhatHeTouchesButIsNotHealedByIt) {
+    player->currentHealth = 0;
+    Collect("heart");
+    EXPECT_EQ(player->currentHealth, 0);
+}
+
+TEST_F(PickupTest, OnlyAPickupThatNeverFliesPlaysItsFadeOutWhenItsTimeIsUp) {
+    for (const bool attract : {true, false}) {
+        const std::string pickup =
+            fmt::format(R"({{"extends": "orb", "Collectible": {{"attract": {}, "timeBeforeDeath": 1}}}})", attract);
+        const Ref<Collectible> orb = Spawn(pickup, {20, 0, 0})->Get<Collectible>();
+        ASSERT_TRUE(WaitUntil([&] { return orb->timeBeforeDeath <= 0; }, 3)) << attract;
+        EXPECT_EQ(orb->Get<Animator>()->IsIn("Collectible_Destroy"), !attract) << attract;
+    }
 }
 
 TEST_F(PickupTest, ADropFliesToANearbyFighterOrFadesWhileAPlacedOneWaits) {

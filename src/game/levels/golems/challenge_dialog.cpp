@@ -68,8 +68,6 @@ void ChallengeDialog::Open(const Reward& reward) {
 }
 
 void ChallengeDialog::Close(bool accepted) {
-    // The buttons can still be pressed while the panel fades.
-    if (!IsOpen()) return;
     Hide();
     KeepInView(OrbCounterAnimator, false);
     DialogEnded(accepted);
@@ -91,6 +89,7 @@ void ChallengeRewardDialog::Open(const Reward& reward) {
 }
 
 void ChallengeRewardDialog::Close() {
+    // Granted once for each opening: closing it again before it is opened anew must not pay the gems twice.
     const std::optional<Reward> reward = std::exchange(challengeReward, std::nullopt);
     if (!reward) return;
     if (reward->type == REWARD_TYPE::DIAMONDS) {

@@ -21,7 +21,6 @@ void ShowSeconds(int seconds) {
     const Ref<Text> text = Countdown();
     if (!text) return;
     text->text = seconds <= kUrgentSeconds ? fmt::format("<color=red>{}</color>", seconds) : std::to_string(seconds);
-    text->Self().SetActive(true);
 }
 
 }  // namespace
@@ -48,7 +47,6 @@ void ChallengeZone::Describe(Type<ChallengeZone>& type) {
 
 void ChallengeZone::StartDialog() {
     started = false;
-    decided = false;
     timer = 0;
     const Ref<DialogAI> dialogAI = Get<DialogAI>();
     if (!dialogAI) return;
@@ -69,11 +67,12 @@ void ChallengeZone::OnEnd() {
 
 void ChallengeZone::OnIntroFinished() {
     Get<DialogAI>()->onCompleted.RemoveAll(this);
-    if (decided) return;
     started = true;
     if (challenge) challenge->onStart();
     PlaceFighterAt(startTransform);
-    if (duration != NO_TIME_LIMIT) ShowSeconds(duration);
+    if (duration == NO_TIME_LIMIT) return;
+    ShowSeconds(duration);
+    Utils::SetActive(Countdown(), true);
 }
 
 void ChallengeZone::OnFrame() {
@@ -86,12 +85,12 @@ void ChallengeZone::OnFrame() {
 
 void ChallengeZone::OnChallengeComplete(bool success) {
     challenge->onEnd();
-    if (!decided && (started || !success)) Decide(success);
+    // A success that comes before the introduction has ended, or after the time is up, is not one.
+    if (started || !success) Decide(success);
 }
 
 void ChallengeZone::Decide(bool success) {
     started = false;
-    decided = true;
     if (success) onChallengeSuccess();
     const Ref<DialogAI> verdict = success ? dialogSuccess : dialogFailure;
     if (!verdict) return Finish(success);

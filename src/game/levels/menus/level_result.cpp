@@ -205,13 +205,14 @@ void LevelResult::OnAdComplete(bool rewarded) {
     PerEngine<Analytics>().Send(AnalyticsEvents::REWARDED_AD,
                                 {{AnalyticsEvents::PARAM_LEVEL_INDEX, previousLevelTitle},
                                  {AnalyticsEvents::PARAM_AD_SCENE, second ? "triple_rewarded" : "double_rewarded"}});
-    Utils::SetActive(facebookButton, !second);
+    if (!second) Utils::SetActive(facebookButton, true);
     PayForVideo();
     watchedVideo = true;
-    StopRoutine<&LevelResult::IncreaseTotalScore>();
+    // A count already running goes on beside the new one.
     StartRoutine<&LevelResult::IncreaseTotalScore>();
-    Utils::SetActive(nextButton1, !second);
-    Utils::SetActive(nextButton2, second);
+    if (!second) return;
+    Utils::SetActive(nextButton1, false);
+    Utils::SetActive(nextButton2, true);
 }
 
 void LevelResult::PayForVideo() {

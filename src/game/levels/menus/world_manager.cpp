@@ -26,6 +26,8 @@ constexpr std::pair<LevelId, const char*> kMilestones[] = {{LevelId::Of(1, 1), A
                                                            {LevelId::Of(1, 10), AchievementIds::finished10Levels},
                                                            {LevelId::Of(1, 20), AchievementIds::finished20Levels}};
 
+/// Kept on purpose: world 2's first level stands open from the start, so showing world 2 says nothing of twenty levels
+/// finished, and that achievement comes only from level 19.5 completed.
 void UnlockAchievements(const World& world) {
     constexpr int kAllStars = 100;
     for (const auto& [worldId, achievement] : kAllStarsOfWorld) {

@@ -27,12 +27,6 @@ Ref<Health> ClosestLivingPlayer(Vec3 position) {
                           [](const Health& player) { return player.IsAlive(); });
 }
 
-/// Takes a pickup out of physics, so that it neither falls nor is in anybody's way.
-void Lift(Object& pickup) {
-    for (const Ref<Collider>& collider : pickup.GetAll<Collider>()) collider->SetEnabled(false);
-    if (const Ref<Body> body = pickup.Get<Body>()) body->isKinematic = true;
-}
-
 }  // namespace
 
 void Collectible::Describe(Type<Collectible>& description) {
@@ -66,26 +60,38 @@ void Collectible::OnFrame() {
 
 void Collectible::Approach(Health& player) {
     const Vec3 target = player.Position() + deltaTargetPostionY * kUp;
-    if (!attractionStarted && Distance(Position(), target) >= minDistanceToAttract) return Wane();
-    if (!std::exchange(attractionStarted, true)) {
-        Self().Unparent();
-        Lift(Self());
+    if (!attractionStarted && Distance(Position(), target) >= minDistanceToAttract) {
+        timeBeforeDeath -= Clock::Delta();
+        if (timeBeforeDeath <= 0) StopParticles();
+        return;
     }
+    attractionStarted = true;
+    Self().Unparent();
+    if (const Ref<CapsuleCollider> capsule = Get<CapsuleCollider>()) capsule->SetEnabled(false);
+    if (const Ref<Body> body = Get<Body>()) body->isKinematic = true;
     Self().SetPosition(MoveTowards(Position(), target, attractionSpeed * Clock::Delta()));
     if (Distance(Position(), target) >= minDistanceToTarget) return;
-    Catch(player, true);
+    StopParticles();
+    timeBeforeDeath = 0;
+    playerHealth = player;
+    Pay();
     if (destroyOnCatch) SendToAll<&Collectible::DestroyCollectible>();
     Instantiate(FXOnCatchTemplate, {.position = player.Position(), .rotation = Rotation(), .parent = player.Self()});
 }
 
+/// A pickup that does not fly counts down alone, and fades out from when its time is up.
 void Collectible::Wane() {
     timeBeforeDeath -= Clock::Delta();
-    if (timeBeforeDeath <= 0) Vanish();
+    if (timeBeforeDeath > 0) return;
+    PlayFadeOut();
+    StopParticles();
 }
 
-void Collectible::Vanish() {
-    timeBeforeDeath = 0;
+void Collectible::StopParticles() {
     if (particleSys) particleSys->Stop();
+}
+
+void Collectible::PlayFadeOut() {
     if (const Ref<Animator> animator = Get<Animator>()) animator->Play("Collectible_Destroy");
 }
 
@@ -95,15 +101,20 @@ void Collectible::OnTriggerEnter(Collider& other) {
     // As the floor's child it rides lifts.
     if (other.Self().Layer() == kFloorLayer) return Self().SetParent(other.Self());
     const Ref<Health> player = other.Get<Health>();
-    if (player && player->isPlayer && player->IsAlive()) Catch(*player, player->IsMine());
+    if (!player || !player->isPlayer) return;
+    playerHealth = player;
+    StopParticles();
+    timeBeforeDeath = 0;
+    PlayFadeOut();
+    // A fighter lying dead is not healed by what he falls on: that would stand him at some health while dead.
+    if (player->IsMine() && player->IsAlive()) Pay();
 }
 
-void Collectible::Catch(Health& player, bool pays) {
+/// One touch raises a contact for each collider that meets the fighter, and the pickup lives on while its particles
+/// fade: it pays the first of them only.
+void Collectible::Pay() {
     if (std::exchange(caught, true)) return;
-    playerHealth = player;
-    Lift(Self());
-    Vanish();
-    if (pays) ApplyBonuses();
+    ApplyBonuses();
 }
 
 void Collectible::ApplyBonuses() {

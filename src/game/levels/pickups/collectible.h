@@ -36,7 +36,7 @@ public:
     /// The player it went to.
     Ref<Health> playerHealth;
 
-    /// Neither caught nor fading away.
+    /// Neither paid nor fading away.
     bool IsAvailable() const { return !caught && timeBeforeDeath > 0; }
     virtual void ApplyBonuses();
     void DestroyCollectible();
@@ -51,8 +51,9 @@ private:
 
     void Approach(Health& player);
     void Wane();
-    void Vanish();
-    void Catch(Health& player, bool pays);
+    void StopParticles();
+    void PlayFadeOut();
+    void Pay();
 
     Ref<ParticleSystem> particleSys;
     bool caught = false;

@@ -60,12 +60,16 @@ void PasswordHUD::ShowPassword(const std::string& pattern) {
     Utils::SetActive(dotsObj, true);
     Utils::SetActive(clickCatcher, true);
     passwordStr = pattern;
+    // Each step of the pattern lights both its ends.
     Ref<Dot> previous;
     for (const std::string& entry : Split(pattern)) {
         const Ref<Dot> dot = DotOf(entry);
         if (!dot) continue;
-        Paint(dot->Self(), kVisitedYellow);
-        if (previous) DrawLine(*previous, *dot);
+        if (previous) {
+            Paint(previous->Self(), kVisitedYellow);
+            Paint(dot->Self(), kVisitedYellow);
+            DrawLine(*previous, *dot);
+        }
         previous = dot;
     }
 }
@@ -85,7 +89,6 @@ void PasswordHUD::TurnOff() {
 
 void PasswordHUD::ResetState() {
     started = false;
-    touchStarted = false;
     SetColor(kWhite);
     for (const Ref<Dot>& dot : dots) dot->visited = false;
     for (const Ref<Object>& line : std::exchange(lines, {})) line->Destroy();
