@@ -47,6 +47,7 @@ void ChallengeZone::Describe(Type<ChallengeZone>& type) {
 
 void ChallengeZone::StartDialog() {
     started = false;
+    decided = false;
     timer = 0;
     const Ref<DialogAI> dialogAI = Get<DialogAI>();
     if (!dialogAI) return;
@@ -67,6 +68,7 @@ void ChallengeZone::OnEnd() {
 
 void ChallengeZone::OnIntroFinished() {
     Get<DialogAI>()->onCompleted.RemoveAll(this);
+    if (decided) return;
     started = true;
     if (challenge) challenge->onStart();
     PlaceFighterAt(startTransform);
@@ -85,12 +87,14 @@ void ChallengeZone::OnFrame() {
 
 void ChallengeZone::OnChallengeComplete(bool success) {
     challenge->onEnd();
-    // A success that comes before the introduction has ended, or after the time is up, is not one.
-    if (started || !success) Decide(success);
+    // A success that comes before the introduction has ended, or after the time is up, is not one. Once decided,
+    // a late report changes nothing: a failure after the win would otherwise turn it into a loss.
+    if (!decided && (started || !success)) Decide(success);
 }
 
 void ChallengeZone::Decide(bool success) {
     started = false;
+    decided = true;
     if (success) onChallengeSuccess();
     const Ref<DialogAI> verdict = success ? dialogSuccess : dialogFailure;
     if (!verdict) return Finish(success);

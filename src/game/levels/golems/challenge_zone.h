@@ -56,6 +56,7 @@ private:
     void Finish(bool success);
 
     Ref<Object> challengeInstance;
+    bool decided = false;
 };
 
 /// Puts the local fighter at a place, facing as it does.
