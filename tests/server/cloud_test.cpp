@@ -1,13 +1,13 @@
 #include <arpa/inet.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <thread>
 
 #include "services/cloud/cloud_client.h"
+#include "support/raw_http.h"
 #include "support/server_process.h"
 
 namespace Tavrisk {
@@ -46,64 +46,7 @@ std::string EverythingIn(const std::string& directory) {
     return all;
 }
 
-/// From a loopback address of its own choosing, such as 127.0.0.9, as if from another machine.
-int ConnectTo(int port, const char* from = nullptr) {
-    const int line = socket(AF_INET, SOCK_STREAM, 0);
-    if (from) {
-        sockaddr_in source{AF_INET, 0, {}};
-        inet_pton(AF_INET, from, &source.sin_addr);
-        EXPECT_EQ(bind(line, reinterpret_cast<const sockaddr*>(&source), sizeof source), 0);
-    }
-    const sockaddr_in address{AF_INET, htons(static_cast<std::uint16_t>(port)), {htonl(INADDR_LOOPBACK)}};
-    EXPECT_EQ(connect(line, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-    return line;
-}
-
-/// The start of the server's answer to a hand-written request.
-std::string RawAnswer(int port, const std::string& request, const char* from = nullptr) {
-    const int line = ConnectTo(port, from);
-    std::string answer(std::string_view("HTTP/1.1 200").size(), ' ');
-    send(line, request.data(), request.size(), MSG_NOSIGNAL);
-    recv(line, answer.data(), answer.size(), MSG_WAITALL);
-    close(line);
-    return answer;
-}
-
-std::string LoginRequest(const std::string& password) {
-    const std::string body = fmt::format(R"({{"title": "game", "email": "{}", "password": "{}"}})", kEmail, password);
-    return fmt::format("POST /login HTTP/1.1\r\nContent-Length: {}\r\n\r\n{}", body.size(), body);
-}
-
-/// Connections from addresses of their own that each send a login a byte at a time, and connect again when cut off.
-class Tricklers {
-public:
-    Tricklers(int port, int count) {
-        for (int i = 0; i < count; ++i) {
-            threads.emplace_back([this, port, from = fmt::format("127.0.0.{}", 10 + i)] {
-                const std::string request = LoginRequest("trickle");
-                constexpr auto kPause = std::chrono::milliseconds(100);
-                while (!stopping) {
-                    const int line = ConnectTo(port, from.c_str());
-                    for (std::size_t sent = 0; !stopping && sent < request.size(); ++sent) {
-                        if (send(line, &request[sent], 1, MSG_NOSIGNAL) < 0) break;
-                        std::this_thread::sleep_for(kPause);
-                    }
-                    close(line);
-                }
-            });
-        }
-    }
-    Tricklers(const Tricklers&) = delete;
-    Tricklers& operator=(const Tricklers&) = delete;
-    ~Tricklers() {
-        stopping = true;
-        for (std::thread& thread : threads) thread.join();
-    }
-
-private:
-    std::atomic<bool> stopping = false;
-    std::vector<std::thread> threads;
-};
+std::string LoginRequest(const std::string& password) { return Tavrisk::LoginRequest("game", kEmail, password); }
 
 /// Whether the server hangs up on a header that grows by `piece` about every millisecond, for that many seconds.
 bool HangsUpOnEndlessHeader(int port, const std::string& piece, float seconds) {
@@ -214,7 +157,7 @@ TEST_F(Cloud, ALoginIsAnsweredQuicklyThoughFiftyAddressesTrickleRequests) {
     const ServerProcess server;
     UseNewDevice(server.Address());
     ASSERT_TRUE(Register().Succeeded());
-    const Tricklers tricklers(server.Port(), 50);
+    const Tricklers tricklers(server.Port(), 50, LoginRequest("trickle"));
     std::this_thread::sleep_for(std::chrono::seconds(1));
 
     UseNewDevice(server.Address());

@@ -1,6 +1,8 @@
 #include <csignal>
+#include <thread>
 
 #include "game_process.h"
+#include "support/raw_http.h"
 
 namespace Tavrisk {
 namespace {
@@ -50,6 +52,28 @@ TEST(Account, ProgressFollowsItToAnotherDeviceThoughTheServerIsKilledInBetween) 
     SaveGems(second, 1300);
     EXPECT_TRUE(AwaitUploads(second, 1));
     for (const GameProcess* game : {&first, &second}) EXPECT_EQ(game->Log().find("hazel"), std::string::npos);
+}
+
+TEST(Account, NeitherAStrangersGuessesNorFiftyTricklingAddressesKeepTheOwnerOut) {
+    ServerProcess server;
+    GameProcess owner(server);
+    FillInAccount(owner, "hazelnut");
+    owner.Run("tap Username\ntype Wren\ntap Register\nuntil LoggedIn active true");
+    owner.Quit();
+
+    const std::string guess = LoginRequest("tavrisk", "wren@example.org", "guess");
+    for (int i = 0; i < 8; ++i) RawAnswer(server.Port(), guess, "127.0.0.3");
+    EXPECT_EQ(RawAnswer(server.Port(), guess, "127.0.0.3"), "HTTP/1.1 429") << "the guesser is shut out";
+    const Tricklers tricklers(server.Port(), 50, guess);
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+
+    GameProcess device(server);
+    FillInAccount(device, "hazelnut");
+    const auto asked = std::chrono::steady_clock::now();
+    device.Run("tap LogIn\nuntil @static CloudSaveController.alreadyLoaded true");
+    const std::chrono::duration<double> waited = std::chrono::steady_clock::now() - asked;
+    EXPECT_LT(waited.count(), 3.0);
+    fmt::print("The owner's game logged in within {:.2f} s\n", waited.count());
 }
 
 }  // namespace
