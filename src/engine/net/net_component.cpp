@@ -25,6 +25,18 @@ int NetComponent::Sender() {
 
 bool NetComponent::SentByMaster() { return Sender() == Network::Current().master; }
 
+bool NetComponent::FromAnotherPeer() {
+    const Network& network = Network::Current();
+    return network.parts->sender != 0 && network.parts->sender != network.localPlayer;
+}
+
+void NetComponent::RefuseCall(std::string_view why) {
+    if (!FromAnotherPeer()) return;
+    Network::Parts& parts = *Network::Current().parts;
+    if (parts.refusedCalls.emplace(parts.sender, std::string(parts.callName)).second)
+        LogWarning("Refused the call {} from player {}: {}", parts.callName, parts.sender, why);
+}
+
 void NetComponent::Dispatch(Route route, std::string_view name, Arguments arguments,
                             const std::type_info* receiverClass) {
     Network& network = Network::Current();

@@ -27,6 +27,11 @@ public:
     /// The number of the player who sent the remote call that is running; the local player outside of one.
     static int Sender();
     static bool SentByMaster();
+    /// Inside a remote call that another peer sent.
+    static bool FromAnotherPeer();
+    /// For a receiver: the running call came from another peer with values that no honest game sends, and is
+    /// ignored. Logs a warning once for each sender and call name; does nothing for a call of this peer's own.
+    static void RefuseCall(std::string_view why);
 
     /// Runs here at once, inside this call, and on the other peers when it arrives:
     /// `SendToAll<&Door::RpcOpen>(true)`.

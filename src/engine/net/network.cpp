@@ -153,6 +153,7 @@ void Network::Parts::ForgetRoom() {
     players.clear();
     rules.reset();
     copies.clear();
+    refusedCalls.clear();
     network.localPlayer = kLonePlayer;
     network.master = kLonePlayer;
 }

@@ -105,6 +105,7 @@ void Network::Parts::ShareCall(int viewId, NetComponent::Route route, std::strin
 
 int Network::Parts::RunCall(Object& object, int from, std::string_view name, Arguments arguments) {
     const int outerSender = std::exchange(sender, from);
+    const std::string_view outerName = std::exchange(callName, name);
     Reader reader(&object);
     int receivers = 0;
     // By index, since a receiver may add components.
@@ -116,6 +117,7 @@ int Network::Parts::RunCall(Object& object, int from, std::string_view name, Arg
         component.Guarded([&] { receiver->invoke(component.Erased(), arguments, reader); });
     }
     sender = outerSender;
+    callName = outerName;
     return receivers;
 }
 

@@ -62,6 +62,10 @@ struct Network::Parts {
     ViewTable views;
     /// Who sent the remote call that is running; 0 outside of one.
     int sender = 0;
+    /// The name of the remote call that is running.
+    std::string_view callName;
+    /// Calls refused by a receiver, by sender and name, so that each is logged once.
+    std::set<std::pair<int, std::string>> refusedCalls;
 };
 
 }  // namespace Tavrisk

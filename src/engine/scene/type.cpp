@@ -106,9 +106,11 @@ void AddOperation(TypeInfo& type, const OperationInfo& operation) {
         if (other.name != operation.name ||
             !std::ranges::equal(other.parameters, operation.parameters, {}, &ParameterInfo::kind, &ParameterInfo::kind))
             continue;
-        const bool wasRemote = other.remote;
+        const OperationInfo inherited = other;
         other = operation;
-        other.remote |= wasRemote;
+        // A derived type that takes over a remote operation keeps it remote, with its rule unless it names one.
+        other.remote |= inherited.remote;
+        if (other.sender == RemoteSender::Unset) other.sender = inherited.sender;
         return;
     }
     type.operations.push_back(operation);

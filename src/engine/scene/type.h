@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <source_location>
 #include <span>
 
@@ -34,6 +35,18 @@ struct ParameterInfo {
     void (*check)(const Value& value, Reader& reader);
 };
 
+/// Who may send a remote call from another peer. `Unset` is what an operation has until its description says: the
+/// network refuses it from every other peer, and a test fails on it.
+enum class RemoteSender : std::uint8_t {
+    Unset,
+    /// The owner of the view that the call travels on (the master, for a scene view).
+    Owner,
+    /// The room's master, whoever owns the view.
+    Master,
+    /// Any member of the room; the receiver decides what the call may do for its sender.
+    Member,
+};
+
 /// An operation that can be called by name.
 struct OperationInfo {
     std::string_view name;
@@ -42,6 +55,8 @@ struct OperationInfo {
     void (*invoke)(void* self, Arguments arguments, Reader& reader) = nullptr;
     bool remote = false;
     bool shared = false;
+    /// Meaningful only for a remote operation.
+    RemoteSender sender = RemoteSender::Unset;
 
     /// The arguments are exactly of the parameters' kinds, as a remote call demands.
     bool Matches(Arguments arguments) const;
@@ -216,10 +231,28 @@ public:
         AddFunction<Function>(name, false);
         return *this;
     }
-    /// Operations that the network may call too.
+    /// Operations that the network may call too, when the caller is not named below: refused from every other peer.
     template <auto... Functions>
     Type& Remotes() {
         (AddFunction<Functions>(NameOf<Functions>(), true), ...);
+        return *this;
+    }
+    /// Remote operations that only the owner of the object's view may send from another peer.
+    template <auto... Functions>
+    Type& OwnerRemotes() {
+        (AddFunction<Functions>(NameOf<Functions>(), true, RemoteSender::Owner), ...);
+        return *this;
+    }
+    /// Remote operations that only the room's master may send from another peer.
+    template <auto... Functions>
+    Type& MasterRemotes() {
+        (AddFunction<Functions>(NameOf<Functions>(), true, RemoteSender::Master), ...);
+        return *this;
+    }
+    /// Remote operations that any member may send; the receiver checks what its sender may ask for.
+    template <auto... Functions>
+    Type& MemberRemotes() {
+        (AddFunction<Functions>(NameOf<Functions>(), true, RemoteSender::Member), ...);
         return *this;
     }
 
@@ -249,14 +282,14 @@ private:
     }
 
     template <auto Function>
-    void AddFunction(std::string_view name, bool remote) {
+    void AddFunction(std::string_view name, bool remote, RemoteSender sender = RemoteSender::Unset) {
         using Call = detail::Callable<decltype(Function)>;
         constexpr bool shared = std::is_void_v<typename Call::Class>;
         auto invoke = [](void* self, Arguments arguments, Reader& reader) {
             using Self = std::conditional_t<shared, void, T>;
             Call::template Invoke<Function, Self>(self, arguments, reader, typename Call::Indices());
         };
-        detail::AddOperation(info, {name, Call::kList, invoke, remote, shared});
+        detail::AddOperation(info, {name, Call::kList, invoke, remote, shared, sender});
     }
 
     TypeInfo& info;
