@@ -33,4 +33,9 @@ void DamageArea(const Blast& area, Hit hit) {
     }
 }
 
+void DamageAreaAsIs(const Blast& area, const Hit& hit) {
+    for (const Ref<Health>& target : OwnedTargetsIn(area))
+        if (target) target->TakeDamage(hit);
+}
+
 }  // namespace Tavrisk

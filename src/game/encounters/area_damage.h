@@ -23,5 +23,7 @@ struct Blast {
 std::vector<Ref<Health>> OwnedTargetsIn(const Blast& area);
 /// Deals `hit` to each of them, at the target's own position.
 void DamageArea(const Blast& area, Hit hit);
+/// Deals `hit` to each of them as it is, with the point it carries: all are found before any is hurt.
+void DamageAreaAsIs(const Blast& area, const Hit& hit);
 
 }  // namespace Tavrisk

@@ -95,7 +95,11 @@ TEST_F(Kinds, VanishedSwordsmanDropsOnItsTargetAndShocksWhoeverIsNear) {
     const Ref<Health> near = Add("dummy", {1.9f, 0, 0});
     const Ref<Health> far = Add("dummy", {-2.1f, 0, 0});
     int shocked = 0;
-    near->Damaged.Add(nullptr, [&](const Hit&) { shocked += 1; });
+    Hit shock;
+    near->Damaged.Add(nullptr, [&](const Hit& hit) {
+        shocked += 1;
+        shock = hit;
+    });
     far->Damaged.Add(nullptr, [&](const Hit&) { shocked += 10; });
     ASSERT_TRUE(Reaches(cat, "State_EBC_Vanish"));
     EXPECT_FALSE(IsThere(cat));
@@ -105,6 +109,10 @@ TEST_F(Kinds, VanishedSwordsmanDropsOnItsTargetAndShocksWhoeverIsNear) {
     EXPECT_EQ(cat->currentHealth, cat->startingHealth);
     EXPECT_EQ(DamageToPartner(), 1);
     EXPECT_EQ(shocked, 1);
+    // The shock carries no point of its own, and is the swordsman's.
+    EXPECT_EQ(shock.point, kZero);
+    EXPECT_EQ(shock.type, EXPLOSION);
+    EXPECT_EQ(shock.sourceId, cat->ViewId());
 }
 
 TEST_F(Kinds, VanishThatIsCutShortBringsNoShock) {

@@ -186,12 +186,18 @@ TEST_F(MechaTest, ExplodesOnceThrowingOutAndHurtingItsPilot) {
     Post({2.5f, 0, 4});
     Post({-3.5f, 0, 4});
     const int pilotsLife = player->currentHealth;
+    Hit pilotsBlow;
+    player->Damaged.Add(nullptr, [&](const Hit& hit) { pilotsBlow = hit; });
     life->ForceDamage(100);
     Step(3);
     EXPECT_EQ(player->currentHealth, pilotsLife - 2);
+    // The pilot's blow carries no point of its own; the cat's is where it stands.
+    EXPECT_EQ(pilotsBlow.type, DamageType::GUN);
+    EXPECT_EQ(pilotsBlow.point, kZero);
     Wait(4.2f);
     ASSERT_EQ(hits.size(), 1u);
     EXPECT_EQ(hits.front().type, DamageType::SUPER);
+    EXPECT_NE(hits.front().point, kZero);
     EXPECT_FALSE(mecha);
     EXPECT_EQ(CurrentState(), "State_MC_Idle");
     EXPECT_FALSE(Mecha_Interactible::Statics().mechaPiloting);

@@ -85,10 +85,9 @@ void State_ECR_Death::ExplodeCrawler() {
     const auto isLivingFoe = [](const Health& target) { return IsFoe(target) && target.IsAlive(); };
     DamageArea({.center = Position(), .radius = hitDistance, .accepts = isLivingFoe},
                {.amount = damagesToEnemy, .type = DamageType::SUPER});
-    // The fighters are all found before any is hurt, and the blow carries no point.
-    for (const Ref<Health>& player :
-         OwnedTargetsIn({.center = Position(), .radius = hitDistance, .props = false, .accepts = IsPlayer}))
-        if (player) player->TakeDamage({.amount = damagesToPlayer, .type = DamageType::GUN});
+    // The fighters' blow carries no point.
+    DamageAreaAsIs({.center = Position(), .radius = hitDistance, .props = false, .accepts = IsPlayer},
+                   {.amount = damagesToPlayer, .type = DamageType::GUN});
     if (toDestroyOnExplose) toDestroyOnExplose->Destroy();
 }
 

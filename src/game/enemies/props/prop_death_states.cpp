@@ -82,10 +82,8 @@ void State_ED_Explode::HurtSurroundings() {
     Hit blast{.amount = damagesToEnemy, .type = DamageType::EXPLOSION, .sourceId = intake ? intake->sourceId : -1};
     if (impactOthers) DamageArea({.center = Position(), .radius = hitDistance, .actors = false}, blast);
     const auto isOpponent = [this](const Health& actor) { return !health || actor.teamId != health->teamId; };
-    // The actors are all found before any is hurt, and the blow carries no point.
-    for (const Ref<Health>& actor :
-         OwnedTargetsIn({.center = Position(), .radius = hitDistance, .props = false, .accepts = isOpponent}))
-        if (actor) actor->TakeDamage(blast);
+    // The actors' blow carries no point.
+    DamageAreaAsIs({.center = Position(), .radius = hitDistance, .props = false, .accepts = isOpponent}, blast);
 }
 
 }  // namespace Tavrisk

@@ -170,10 +170,10 @@ void State_EBC_Vanish::Earthquake() {
     SetTangible(true);
     if (IsMine()) Exit();
     CameraFollow::ShakeMain(kLandingShake);
-    // Whoever stands near is hurt, of either side.
+    // Whoever stands near is hurt, of either side, and the shock carries no point.
     const auto isOther = [this](const Health& victim) { return health != &victim; };
-    DamageArea({.center = Position(), .radius = damageRange, .props = false, .accepts = isOther},
-               {.amount = attackDamage, .type = DamageType::EXPLOSION, .sourceId = ViewId()});
+    DamageAreaAsIs({.center = Position(), .radius = damageRange, .props = false, .accepts = isOther},
+                   {.amount = attackDamage, .type = DamageType::EXPLOSION, .sourceId = ViewId()});
 }
 
 void State_EBC_Vanish::SetVisible(bool on) {

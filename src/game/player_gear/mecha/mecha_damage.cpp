@@ -115,8 +115,9 @@ void State_Mecha_Explode::HurtSurroundings() const {
     const auto isPlayer = [](const Health& target) { return target.isPlayer; };
     DamageArea({.center = Position(), .radius = hitDistance, .accepts = isFoe},
                {.amount = damagesToEnemy, .type = DamageType::SUPER});
-    DamageArea({.center = Position(), .radius = hitDistance, .props = false, .accepts = isPlayer},
-               {.amount = damagesToEnemy, .type = DamageType::GUN});
+    // The fighters are all found before any is hurt, and their blow carries no point.
+    DamageAreaAsIs({.center = Position(), .radius = hitDistance, .props = false, .accepts = isPlayer},
+                   {.amount = damagesToEnemy, .type = DamageType::GUN});
 }
 
 void State_Mecha_Explode::OnFrame() {
