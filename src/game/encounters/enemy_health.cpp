@@ -79,9 +79,9 @@ void EnemyHealth::RpcUpdateLifeIndicators(float curHealth, float curArmorLife) {
     if (hasArmor && armorIndicator) {
         if (curArmorLife <= 0) return BreakArmor();
         LifeIndicator::ShowShare(armorIndicator, curArmorLife, startingArmorLife);
-    } else if (curHealth > 0) {
-        LifeIndicator::ShowShare(lifeIndicator, curHealth, startingHealth);
-    } else {
+    } else if (lifeIndicator) {
+        if (curHealth > 0) return LifeIndicator::ShowShare(lifeIndicator, curHealth, startingHealth);
+        // Only the end of its ring takes an actor out of the registry: one without a ring stays in it.
         LifeIndicator::Destroy(lifeIndicator);
         if (netId != -1) GameManager::UnregisterEnemyHealth(netId);
     }

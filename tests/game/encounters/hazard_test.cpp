@@ -147,5 +147,18 @@ TEST_F(HazardTest, TheOlderHealthBreaksItsArmourThenDiesOnce) {
     EXPECT_FALSE(GameManager::Statics().enemyHealths.contains(life.netId));
 }
 
+TEST_F(HazardTest, TheOlderHealthLeavesTheRegistryOnlyWithItsRing) {
+    EnemyHealth& bare = *Spawn(R"({"NetView": {}, "EnemyHealth": {}})")->Get<EnemyHealth>();
+    int deaths = 0;
+    bare.onDeath.Add(nullptr, [&] { ++deaths; });
+    bare.Damaged.Add(nullptr, [&](float amount, const Hit&) { bare.currentHealth -= amount; });
+    Step();
+    ASSERT_NE(bare.netId, -1);
+    bare.TakeDamage(bare.startingHealth, {});
+    EXPECT_EQ(deaths, 1);
+    // Only the end of a ring takes an actor out of the registry.
+    EXPECT_TRUE(GameManager::Statics().enemyHealths.contains(bare.netId));
+}
+
 }  // namespace
 }  // namespace Tavrisk
