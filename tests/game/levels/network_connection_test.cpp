@@ -35,6 +35,9 @@ TEST_F(NetworkConnection, EachConnectReportsTheOfflineRoomOnceAndOnlyTheFirstCop
     EXPECT_EQ(engine->RequestedScene(), "");
     Step();
     EXPECT_FALSE(second);
+    // The join asked for inside the room is refused, and no report ends it.
+    EXPECT_TRUE(first->triesToConnectToRoom);
+    On(0).Disconnect();
     EXPECT_FALSE(first->triesToConnectToRoom);
 
     engine->Quit();

@@ -45,8 +45,8 @@ void NetworkConnectionManager::OnClickConnectToRoom() {
     Network& network = Network::Current();
     if (!network.IsConnected() || !network.IsOfflineMode()) return;
     triesToConnectToRoom = true;
-    // A refused join gets no report that would end the attempt.
-    if (!network.JoinRandomRoom()) triesToConnectToRoom = false;
+    // Only a report ends the attempt: a join refused inside a room leaves it under way.
+    network.JoinRandomRoom();
 }
 
 void NetworkConnectionManager::OnCreate() {
