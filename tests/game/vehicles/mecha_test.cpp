@@ -1,5 +1,6 @@
 #include "../player/fighter_fixture.h"
 #include "engine/render/camera.h"
+#include "engine/ui/graphics.h"
 #include "game/player_gear/controls/cooldown_hud.h"
 #include "game/player_gear/mecha/mecha_damage.h"
 #include "game/player_gear/mecha/mecha_hud.h"
@@ -167,6 +168,23 @@ TEST_F(MechaTest, OverheatsAtThirtyLosesOnePointAndHoldsFireUntilCold) {
     EXPECT_EQ(mecha->mechaHUD->curLife, life->startingHealth - 1);
     Wait(1);
     EXPECT_GT(shots, fired);
+}
+
+TEST_F(MechaTest, HeatBarFollowsTheHeatEvenBelowZero) {
+    OpenYard();
+    Board("mecha_sentry");
+    // An odd limit, cooled by twos, ends its overheat at -1.
+    gun->maxFireBeforeOverHeat = 3;
+    const CooldownHUD& bar = *mecha->mechaHUD->cooldown;
+    TouchDriver touch(*engine);
+    touch.Press(Spot({0, 0, 10}));
+    ASSERT_TRUE(WaitUntil([&] { return gun->overHeat; }, 5));
+    touch.ReleaseAll();
+    ASSERT_TRUE(WaitUntil([&] { return !gun->overHeat; }, 5));
+    Step();
+    ASSERT_EQ(gun->curFireHeat, -1);
+    EXPECT_FLOAT_EQ(bar.lifeRect->LocalScale().x, -1.0f / 3);
+    EXPECT_EQ(bar.barImg->color, (Color{-1.0f / 3, 4.0f / 3, 0, 1}));
 }
 
 TEST_F(MechaTest, DrawsTheCatsBlowsAndSharesItsPilotsHealing) {

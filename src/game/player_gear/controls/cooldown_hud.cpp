@@ -13,7 +13,8 @@ void CooldownHUD::Describe(Type<CooldownHUD>& type) {
 
 void CooldownHUD::OnFrame() {
     if (maxHeat == NO_GAUGE) return;
-    const float heat = Progress(static_cast<float>(curHeat), static_cast<float>(maxHeat));
+    // Not clamped: an overheat cooled by twos from an odd limit ends below zero, and the bar shows it.
+    const float heat = static_cast<float>(curHeat) / static_cast<float>(maxHeat);
     if (lifeRect) lifeRect->SetLocalScale({heat, 1, 1});
     if (barImg) barImg->color = overHeat ? kWhite : Color{heat, 1 - heat, 0, 1};
 }
