@@ -1,4 +1,5 @@
 #include "enemy_fixture.h"
+#include "engine/navigation/nav_agent.h"
 #include "engine/physics/collider.h"
 #include "engine/render/renderer.h"
 #include "game/enemies/gunners/gunner_states.h"
@@ -187,6 +188,17 @@ TEST_F(Kinds, ChargeEndsAfterItsLengthOrAtALedgeAndItsWindUpWithItsTarget) {
     cat->stateMachine->Set("State_ECC_ChargeInit");
     partner->Self().Destroy();
     EXPECT_TRUE(Reaches(cat, "State_ERC_Move", 0.1f));
+}
+
+TEST_F(Kinds, ChargersWindUpFacesItsTargetHeightIncluded) {
+    partner->Get<NavAgent>()->SetEnabled(false);
+    partner->Self().SetPosition({0, 1, 0});
+    const Ref<Health> cat = Add("charger", {0, 0, 2.5f});
+    ASSERT_TRUE(Reaches(cat, "State_ECC_ChargeInit"));
+    Step();
+    const Vec3 toTarget = Normalized(partner->Position() - cat->Position());
+    EXPECT_NEAR(Distance(cat->Self().Forward(), toTarget), 0, 1e-3f);
+    EXPECT_GT(cat->Self().Forward().y, 0.3f);
 }
 
 TEST_F(Kinds, GunnerAimsOnlyInItsWindowAndWithALineOfSight) {

@@ -69,8 +69,8 @@ void State_ECC_ChargeInit::OnEnter() {
 void State_ECC_ChargeInit::OnUpdate() {
     // A wind-up against a destroyed target would never end.
     if (!target) return Exit();
-    // Upright, or a target on a step would send the charge into the air or the ground.
-    LookAtObject(target.GetObject());
+    // A full turn, height included: the charge runs along this facing.
+    Self().LookAt(target->Position());
     currentEnterTimer -= Clock::Delta();
     if (currentEnterTimer > kFlashTime) return;
     if (currentEnterTimer > 0)
