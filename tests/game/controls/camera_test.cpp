@@ -47,6 +47,15 @@ TEST_F(CameraTest, FramesThePlayerWithTheLivingTargetsNearby) {
     EXPECT_TRUE(Near(camera->GetCenterPoint(), kZero));
 }
 
+TEST_F(CameraTest, StartUpAppendsThePlayerToTheTargetsItWasGiven) {
+    const Ref<CameraFollow> late = Spawn(R"({"extends": "level_camera"})")->Get<CameraFollow>();
+    const Ref<Object> given = Place({3, 0, 0});
+    late->AddTarget(given);
+    late->SetEnabled(true);
+    Step();
+    EXPECT_EQ(late->targets, (std::vector<Ref<Object>>{given, player}));
+}
+
 TEST_F(CameraTest, ZoomsBackToWhereItWas) {
     camera->ZoomIn(false);
     Wait(2);

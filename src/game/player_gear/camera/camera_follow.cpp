@@ -55,8 +55,7 @@ void CameraFollow::OnStart() {
     if (!player) player = FindWithTag(Utils::TAG_PLAYER);
     target = FramingRoot();
     if (target) {
-        // Others may have added targets while the camera waited for the player, who must come first.
-        targets.insert(targets.begin(), target);
+        targets.emplace_back(target);
         if (followPlayer) {
             Self().SetPosition(target->Position() + positionOffset);
             Self().LookAt(target->Position() + lookAtOffset);
