@@ -77,7 +77,8 @@ void HUDManager::Describe(Type<HUDManager>& type) {
 
 void HUDManager::OnStart() {
     Utils::SetActive(gameOver, false);
-    Write(pauseLevelTitle, LevelManager::LevelInPlay() ? LevelManager::GetCurrentLevelFullName() : "");
+    const bool named = LevelManager::Statics().currentLevel && !Engine::Current().SceneName().starts_with("Survival");
+    Write(pauseLevelTitle, named ? LevelManager::GetCurrentLevelFullName() : "");
 }
 
 void HUDManager::OnFrame() {

@@ -124,11 +124,6 @@ void LevelManager::SetCurrentLevel(LevelId id) {
     shared.currentWorldlId = id.World();
 }
 
-std::shared_ptr<Level> LevelManager::LevelInPlay() {
-    const bool outsideStory = Engine::Current().SceneName().starts_with("Survival") || GameManager::IsOnline();
-    return outsideStory ? nullptr : Statics().currentLevel;
-}
-
 std::string LevelManager::GetCurrentLevelFullName() {
     const std::shared_ptr<Level>& level = Statics().currentLevel;
     if (!level) return "";
@@ -161,7 +156,8 @@ void LevelManager::ShowLevelName(const std::string& name) {
     if (name.empty()) return;
     if (!hudManager) hudManager = HUDManager::Find();
     if (!hudManager || !hudManager->levelTitle) return;
-    const std::shared_ptr<Level> level = LevelInPlay();
+    // In survival and online too, the story level last chosen names the title.
+    const std::shared_ptr<Level>& level = Statics().currentLevel;
     hudManager->levelTitle->Show(level && !level->name.empty() ? GetCurrentLevelFullName() : name);
 }
 

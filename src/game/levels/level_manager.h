@@ -66,8 +66,6 @@ public:
     static std::string GetLevelCode(LevelId id) { return id.Code(); }
     /// Sets `currentLevel`, `currentLevelId` and `currentWorldlId` together; an unknown id changes nothing.
     static void SetCurrentLevel(LevelId id);
-    /// The current level; none in survival and online, where that is only the story level last chosen.
-    static std::shared_ptr<Level> LevelInPlay();
     /// "Level 2-12 : " and its name; empty without a current level.
     static std::string GetCurrentLevelFullName();
 

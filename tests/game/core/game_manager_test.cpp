@@ -4,6 +4,8 @@
 #include "game/core/time_manager.h"
 #include "game/levels/checkpoints/checkpoint.h"
 #include "game/levels/level_manager.h"
+#include "game/levels/level_title.h"
+#include "game/levels/menus/goal_rows.h"
 #include "game/levels/pickups/score_manager.h"
 #include "game/meta/customization_manager.h"
 #include "game/meta/items/item_carriers.h"
@@ -63,7 +65,8 @@ TEST_F(GameManagerTest, TheOnlineBattleStartsFromTheLastCheckpointUnlessTheRunWa
         EngineTest::Open("BareOnline");
         Step(2);
         EXPECT_EQ(GameManager::LocalPlayerHealth()->startingHealth, reset ? ownMaximum : ownMaximum + 3) << reset;
-        EXPECT_EQ(HUDManager::Find()->pauseLevelTitle->text, "");
+        // Online, as in story play, the level last chosen names the pause panel.
+        EXPECT_EQ(HUDManager::Find()->pauseLevelTitle->text, LevelManager::GetCurrentLevelFullName());
         GameManager::LocalPlayerHealth()->Self().Destroy();
         GameManager::Statics().localPlayer = nullptr;
         Step();
@@ -71,6 +74,29 @@ TEST_F(GameManagerTest, TheOnlineBattleStartsFromTheLastCheckpointUnlessTheRunWa
     EngineTest::Open("Bare");
     Step(2);
     EXPECT_EQ(GameManager::Statics().playerHealths.size(), 1U);
+}
+
+TEST_F(GameManagerTest, SurvivalAndOnlineTitlesAndGoalsComeFromTheStoryLevelLastChosen) {
+    Define("scenes", R"({"Survival_Bare": {"extends": "bare_level"}})");
+    OpenLevel();
+    LevelManager::SetCurrentLevel(kFirstLevel);
+    const std::string storyTitle = LevelManager::GetCurrentLevelFullName();
+    ASSERT_NE(storyTitle, "");
+    for (const char* scene : {"Survival_Bare", "BareOnline"}) {
+        SCOPED_TRACE(scene);
+        EngineTest::Open(scene);
+        Step(2);
+        LevelManager::Statics().instance->ShowLevelName("Survival");
+        EXPECT_EQ(HUDManager::Find()->levelTitle->text->text, storyTitle);
+        GoalsPauseMenu& goals = *FindAll<GoalsPauseMenu>(/*includeInactive=*/true).at(0);
+        goals.LoadGoals();
+        EXPECT_EQ(goals.textGoals[0]->text, LevelManager::Statics().currentLevel->goals[0].GetName());
+        // Only the pause panel leaves survival unnamed.
+        EXPECT_EQ(HUDManager::Find()->pauseLevelTitle->text, std::string(scene) == "BareOnline" ? storyTitle : "");
+        GameManager::LocalPlayerHealth()->Self().Destroy();
+        GameManager::Statics().localPlayer = nullptr;
+        Step();
+    }
 }
 
 TEST_F(GameManagerTest, ASlowMotionBegunDuringTheFadeDoesNotReachTheNextScene) {

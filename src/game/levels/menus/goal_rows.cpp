@@ -53,7 +53,8 @@ void GoalsPauseMenu::Describe(Type<GoalsPauseMenu>& type) {
 }
 
 void GoalsPauseMenu::LoadGoals() {
-    const std::shared_ptr<Level> level = LevelManager::LevelInPlay();
+    // In survival and online too, the story level last chosen lends its goals.
+    const std::shared_ptr<Level> level = LevelManager::Statics().currentLevel;
     Utils::SetActive(goalList, level != nullptr);
     Utils::SetActive(noGoalsNote, !level);
     if (!level) return;
