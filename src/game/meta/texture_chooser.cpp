@@ -10,19 +10,18 @@ constexpr int kColumnsInAFrame = 20;
 /// A layer's pixels, read once for a whole build.
 struct LayerPixels {
     std::vector<Color> pixels;
-    int width;
-    int height;
     MERGE_TYPE mergeType;
     Color tint;
 };
 
-std::vector<LayerPixels> ReadLayers(const std::vector<TextureLayer>& layers) {
+/// Every layer is read as if it were as wide as the first, which sets the size of the result. A layer with fewer
+/// pixels than that would be read past its end, and is left out.
+std::vector<LayerPixels> ReadLayers(const std::vector<TextureLayer>& layers, std::size_t size) {
     std::vector<LayerPixels> read;
     for (const TextureLayer& layer : layers) {
         if (!layer.texture) continue;
-        const Texture& source = *layer.texture;
-        read.push_back(
-            {source.Pixels(), source.Width(), source.Height(), layer.mergeType, layer.tintColor.WithAlpha(1)});
+        std::vector<Color> pixels = layer.texture->Pixels();
+        if (pixels.size() >= size) read.push_back({std::move(pixels), layer.mergeType, layer.tintColor.WithAlpha(1)});
     }
     return read;
 }
@@ -33,12 +32,9 @@ Color Blend(Color below, Color layer, MERGE_TYPE mergeType) {
     return layer.a == 1 ? layer : below * ((1 - layer.a) * below.a) + layer * layer.a;
 }
 
-Color Compose(const std::vector<LayerPixels>& layers, int x, int y) {
+Color Compose(const std::vector<LayerPixels>& layers, std::size_t index) {
     Color result = kClear;
-    for (const LayerPixels& layer : layers) {
-        if (x >= layer.width || y >= layer.height) continue;
-        result = Blend(result, layer.pixels[x + y * layer.width] * layer.tint, layer.mergeType);
-    }
+    for (const LayerPixels& layer : layers) result = Blend(result, layer.pixels[index] * layer.tint, layer.mergeType);
     return result;
 }
 
@@ -85,12 +81,13 @@ void TextureChooser::Build() {
 }
 
 Routine TextureChooser::MakeTexture() {
-    const std::vector<LayerPixels> sources = ReadLayers(layers);
-    const int width = sources.front().width;
-    const int height = sources.front().height;
-    std::vector<Color> pixels(sources.front().pixels.size());
+    const int width = layers.front().texture->Width();
+    const int height = layers.front().texture->Height();
+    const auto size = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    const std::vector<LayerPixels> sources = ReadLayers(layers, size);
+    std::vector<Color> pixels(size);
     for (int x = 0; x < width; ++x) {
-        for (int y = 0; y < height; ++y) pixels[x + y * width] = Compose(sources, x, y);
+        for (int y = 0; y < height; ++y) pixels[x + y * width] = Compose(sources, x + y * width);
         if (x % kColumnsInAFrame == 0) co_await NextFrame();
     }
 

@@ -176,6 +176,24 @@ TEST_F(TextureChooserTest, LayersBlendByTheirOwnFormulas) {
     }
 }
 
+TEST_F(TextureChooserTest, EveryLayerIsReadAtTheWidthOfTheFirstAndASmallerOneIsLeftOut) {
+    Define("textures", R"({"t_base": {"size": [2, 2], "color": "#ffffff"},
+        "t_wide": {"size": [3, 2], "color": "#000000", "layers": [{"region": [0.67, 0, 1, 1], "color": "#ff0000"}]},
+        "t_dot": {"size": [1, 1], "color": "#000000"}})");
+    const Ref<TextureChooser> wide = Make(R"("layers": [{"texture": "t_base"}, {"texture": "t_wide"}])");
+    const Texture& layer = *wide->layers[1].texture;
+    ASSERT_NE(layer.Pixel(2, 0), layer.Pixel(0, 1));
+    wide->Build();
+    Step(2);
+    // Pixel (0, 1) of the result is pixel 2 of every layer: (2, 0) of the wider one.
+    EXPECT_EQ(wide->texture->Pixel(0, 1), layer.Pixel(2, 0));
+
+    const Ref<TextureChooser> small = Make(R"("layers": [{"texture": "t_base"}, {"texture": "t_dot"}])");
+    small->Build();
+    Step(2);
+    for (const auto& [x, y] : {std::pair{0, 0}, {1, 0}, {0, 1}, {1, 1}}) EXPECT_EQ(small->texture->Pixel(x, y), kWhite);
+}
+
 TEST_F(TextureChooserTest, OnlyTheLastBuildEndsAndItTakesAFrameForTwentyColumns) {
     const Ref<TextureChooser> chooser = Make(R"("enableWhenBuiltOnly": true, "layers": [{"texture": "t_white"}])");
     int ends = 0;
