@@ -35,7 +35,7 @@ bool IsColor(const std::vector<float>& channels) {
 }
 
 bool IsDamageNumber(Vec3 position, int amount, const std::vector<float>& color) {
-    return InWorld(position) && InRange(amount, 0, kMaxShownAmount) && IsColor(color);
+    return InWorld(position) && InRange(amount, -kMaxShownAmount, kMaxShownAmount) && IsColor(color);
 }
 
 bool IsIndex(int index, std::size_t count) { return index >= 0 && static_cast<std::size_t>(index) < count; }

@@ -24,7 +24,7 @@ inline constexpr std::size_t kColorChannels = 4;
 inline constexpr float kMaxChannel = 255;
 /// How far a vector that the game sends normalised may stray from length 1.
 inline constexpr float kUnitTolerance = 0.05f;
-/// The largest number of points that a damage number shows.
+/// The most points, either way, that a damage number shows.
 inline constexpr int kMaxShownAmount = 1'000'000;
 
 bool IsFinite(float value);
