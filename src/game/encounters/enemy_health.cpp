@@ -4,6 +4,7 @@
 #include "engine/render/renderer.h"
 #include "game/core/game_manager.h"
 #include "game/core/life_indicator.h"
+#include "game/core/network_checks.h"
 #include "game/core/utils.h"
 
 namespace Tavrisk {
@@ -51,8 +52,25 @@ void EnemyHealth::OnFrame() {
 }
 
 void EnemyHealth::OnStream(NetStream& stream) {
-    stream.Sync(currentHealth);
-    stream.Sync(currentArmorLife);
+    if (stream.IsWriting()) {
+        stream.Sync(currentHealth);
+        stream.Sync(currentArmorLife);
+        return;
+    }
+    // The owner's points only ever fall from where they started: anything else keeps the last good ones.
+    float health = currentHealth;
+    float armor = currentArmorLife;
+    stream.Sync(health);
+    stream.Sync(armor);
+    if (AreHonestPoints(health, armor)) {
+        currentHealth = health;
+        currentArmorLife = armor;
+    }
+}
+
+bool EnemyHealth::AreHonestPoints(float health, float armor) const {
+    return NetChecks::InRange(health, -kWorstPoints, startingHealth) &&
+           NetChecks::InRange(armor, -kWorstPoints, startingArmorLife);
 }
 
 void EnemyHealth::TakeDamage(float amount, const Hit& hit) {
@@ -67,6 +85,7 @@ void EnemyHealth::Blink(Color color) {
 }
 
 void EnemyHealth::RpcSetMaterialColor(const std::vector<float>& colorArr) {
+    if (!NetChecks::Accept(NetChecks::IsColor(colorArr), "not a colour")) return;
     const std::optional<Color> color = Utils::GetColorFromArray(colorArr);
     if (color && enemyRenderer) enemyRenderer->SetColor(*color);
 }
@@ -76,6 +95,7 @@ void EnemyHealth::SetLifeIndicators() {
 }
 
 void EnemyHealth::RpcUpdateLifeIndicators(float curHealth, float curArmorLife) {
+    if (!NetChecks::Accept(AreHonestPoints(curHealth, curArmorLife), "points that the owner cannot have")) return;
     if (hasArmor && armorIndicator) {
         if (curArmorLife <= 0) return BreakArmor();
         LifeIndicator::ShowShare(armorIndicator, curArmorLife, startingArmorLife);

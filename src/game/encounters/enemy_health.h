@@ -55,6 +55,9 @@ private:
 
     void BreakArmor();
     void ShowArmorPieces();
+    /// Points that the owner's copy can hold: never above the start, and at most a hit's worth below zero.
+    bool AreHonestPoints(float health, float armor) const;
+    static constexpr float kWorstPoints = 1'000'000;
 
     float currentBlinkingTimer = 0;
     Color initialShaderColor;

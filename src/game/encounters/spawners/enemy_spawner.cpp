@@ -5,6 +5,7 @@
 #include "engine/net/net_view.h"
 #include "engine/net/network.h"
 #include "game/core/health.h"
+#include "game/core/network_checks.h"
 #include "game/encounters/spawners/capsule_spawner.h"
 #include "game/encounters/waves/camera_targets.h"
 #include "game/levels/interaction/indicator.h"
@@ -89,6 +90,8 @@ void EnemySpawner::SpawnNetworked(const Pose& place) {
 
 void EnemySpawner::RPCSpawn(Vec3 spawnPosition, Quat spawnRotation, int number) {
     if (!SentByMaster()) return;
+    const bool honest = NetChecks::InWorld(spawnPosition) && NetChecks::IsRotation(spawnRotation);
+    if (!NetChecks::Accept(honest, "a spawn outside the world")) return;
     const Ref<Object> copy = Instantiate(enemy, {.position = spawnPosition,
                                                  .rotation = RotationAt(spawnRotation),
                                                  .parent = ParentOfSpawns(true),
@@ -99,6 +102,7 @@ void EnemySpawner::RPCSpawn(Vec3 spawnPosition, Quat spawnRotation, int number) 
 }
 
 void EnemySpawner::RPCPlayAppearFX(Vec3 position, int viewId) {
+    if (!NetChecks::Accept(NetChecks::InWorld(position), "an effect outside the world")) return;
     const Ref<Object> effect = Instantiate(appearFXTemplate, position - kUp);
     const Ref<NetView> view = viewId == kNoView ? nullptr : Network::Current().FindView(viewId);
     if (effect && view) effect->SetParent(view->Self());

@@ -7,6 +7,7 @@
 #include "engine/render/particles.h"
 #include "game/core/game_manager.h"
 #include "game/core/health.h"
+#include "game/core/network_checks.h"
 #include "game/core/utils.h"
 
 namespace Tavrisk {
@@ -87,6 +88,9 @@ void Trap_Canon::TryToFire() {
 }
 
 void Trap_Canon::RpcPlayShootCanon(Vec3 position, Quat rotation, const std::string& bulletId) {
+    if (!NetChecks::Accept(NetChecks::Near(*this, position) && NetChecks::IsRotation(rotation),
+                           "a ball from elsewhere"))
+        return;
     const Ref<E_Projectile> ball = Shooter::Fire(
         projectileTemplate,
         {.position = position, .rotation = rotation, .id = bulletId, .ownerView = View(), .damage = damage});

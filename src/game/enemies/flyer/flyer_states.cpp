@@ -4,6 +4,7 @@
 #include "engine/net/net_view.h"
 #include "engine/render/renderer.h"
 #include "game/core/game_manager.h"
+#include "game/core/network_checks.h"
 #include "game/core/utils.h"
 #include "game/encounters/waves/enemy_wave.h"
 #include "game/levels/level_manager.h"
@@ -116,6 +117,8 @@ Routine State_ERC_JetPack_Idle::Fire() {
 }
 
 void State_ERC_JetPack_Idle::RpcPlayShoot(Vec3 position, Vec3 direction, const std::string& projectileId) {
+    if (!NetChecks::Accept(NetChecks::Near(*this, position) && NetChecks::IsOffset(direction), "a shot from elsewhere"))
+        return;
     CrossFade("jetpack_stand_fire", kFireFade);
     FireGun(gun, position, gun2 ? Forward() : direction, projectileId);
     FireGun(gun2, position, Forward(), projectileId + "_2");
@@ -178,6 +181,8 @@ Routine State_ERC_JetPack_Idle_Quarvel::FireTurret() {
 
 void State_ERC_JetPack_Idle_Quarvel::RpcPlayShootTurret(Vec3 position, Vec3 direction,
                                                         const std::string& projectileId) {
+    if (!NetChecks::Accept(NetChecks::Near(*this, position) && NetChecks::IsOffset(direction), "a shot from elsewhere"))
+        return;
     FireGun(gunTurret, position, direction, projectileId + "_turret");
 }
 

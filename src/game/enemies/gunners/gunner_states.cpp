@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/net/net_view.h"
+#include "game/core/network_checks.h"
 #include "game/core/utils.h"
 #include "game/levels/interaction/indicator.h"
 #include "game/player_gear/weapons/gun.h"
@@ -59,6 +60,8 @@ void State_EGC_Aim::Attack() {
 }
 
 void State_EGC_Aim::RpcPlayShoot(Vec3 position, Vec3 direction, const std::string& projectileId) {
+    if (!NetChecks::Accept(NetChecks::Near(*this, position) && NetChecks::IsOffset(direction), "a shot from elsewhere"))
+        return;
     CrossFade("shoot_w", kShotFade);
     if (gun) gun->Fire(ShotOf(*this, position, direction, projectileId));
 }
@@ -103,6 +106,8 @@ void State_EHG_Aim::OnExit() { SendToAll<&State_EHG_Aim::RpcPlayAnimHeavy>("walk
 void State_EHG_Aim::RpcPlayAnimHeavy(const std::string& name) { CrossFade(name, kHeavyFade); }
 
 void State_EHG_Aim::RpcPlayShootHeavy(Vec3 position, Vec3 direction, const std::string& projectileId) {
+    if (!NetChecks::Accept(NetChecks::Near(*this, position) && NetChecks::IsOffset(direction), "a shot from elsewhere"))
+        return;
     CrossFade("shoot_w", kHeavyFade);
     if (!gun) return;
     const Pose barrel = gun->BarrelPose();

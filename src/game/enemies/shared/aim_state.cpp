@@ -2,6 +2,7 @@
 
 #include "engine/physics/physics.h"
 #include "game/core/hexa_shield.h"
+#include "game/core/network_checks.h"
 
 namespace Tavrisk {
 namespace {
@@ -87,6 +88,10 @@ void PosedAimState::OnUpdate() {
 }
 
 void PosedAimState::OnExit() { SendToAll<&PosedAimState::RpcPlayWalkAim>(); }
+
+void PosedAimState::RpcLookAt(Vec3 pos) {
+    if (NetChecks::Accept(NetChecks::InWorld(pos), "a point outside the world")) Self().LookAt(pos);
+}
 
 void PosedAimState::RpcPlayAim() { CrossFade("idle_w_aim", kAimFade); }
 

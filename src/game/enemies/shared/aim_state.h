@@ -52,7 +52,7 @@ public:
     void OnExit() override;
 
     void RpcPlayAim();
-    void RpcLookAt(Vec3 pos) { Self().LookAt(pos); }
+    void RpcLookAt(Vec3 pos);
     void RpcPlayWalkAim();
 
     static void Describe(Type<PosedAimState>& type);

@@ -3,6 +3,7 @@
 #include "game/core/capped_sum.h"
 #include "game/core/game_manager.h"
 #include "game/core/hud_manager.h"
+#include "game/core/network_checks.h"
 #include "game/core/utils.h"
 #include "game/player_gear/combo_manager.h"
 
@@ -76,6 +77,11 @@ const TemplateId& DamageIntake::EffectOf(HitKind kind) const {
     return kind == HitKind::Blade ? swordHitFX : dashHitFX;
 }
 
+void DamageIntake::ShowSentEffect(const TemplateId& effect, Vec3 position, bool attached) {
+    if (NetChecks::Accept(NetChecks::InWorld(position), "an effect outside the world"))
+        ShowEffect(effect, position, attached);
+}
+
 void DamageIntake::ShowEffect(const TemplateId& effect, Vec3 position, bool attached) {
     const Ref<Object> shown = Instantiate(effect, position, Rotation());
     if (shown && attached) shown->SetParent(Self());
@@ -112,6 +118,7 @@ void EnemyHitState::Describe(Type<EnemyHitState>& type) {
 }
 
 void EnemyHitState::RpcDisplayDamage(Vec3 position, int amount, const std::vector<float>& colorArr) {
+    if (!NetChecks::Accept(NetChecks::IsDamageNumber(position, amount, colorArr), "not a damage number")) return;
     const std::optional<Color> color = Utils::GetColorFromArray(colorArr);
     if (!color) return;
     if (!sumsNumbers) {

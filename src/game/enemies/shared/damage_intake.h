@@ -61,6 +61,8 @@ protected:
     const TemplateId& EffectOf(HitKind kind) const;
     /// On this peer, turned as the actor is; `attached` makes it follow the actor.
     void ShowEffect(const TemplateId& effect, Vec3 position, bool attached = false);
+    /// `ShowEffect` for the hit effects that the peers send each other; one outside the world is refused.
+    void ShowSentEffect(const TemplateId& effect, Vec3 position, bool attached = false);
     /// Sends "RpcInstantiateGunHit", "RpcInstantiateDashHit" or "RpcInstantiateSwordHit", with `suffix` appended.
     void SendHitEffect(HitKind kind, Vec3 position, std::string_view suffix = {});
     void SendHitEffect(const Hit& hit, std::string_view suffix = {});
@@ -80,9 +82,9 @@ private:
 /// The one hit state of an actor, which shows the effects and numbers of all its damage handlers on every peer.
 class EnemyHitState : public DamageIntake {
 public:
-    void RpcInstantiateGunHit(Vec3 position) { ShowEffect(gunHitFX, position); }
-    void RpcInstantiateDashHit(Vec3 position) { ShowEffect(dashHitFX, position); }
-    void RpcInstantiateSwordHit(Vec3 position) { ShowEffect(swordHitFX, position); }
+    void RpcInstantiateGunHit(Vec3 position) { ShowSentEffect(gunHitFX, position); }
+    void RpcInstantiateDashHit(Vec3 position) { ShowSentEffect(dashHitFX, position); }
+    void RpcInstantiateSwordHit(Vec3 position) { ShowSentEffect(swordHitFX, position); }
     void RpcDisplayDamage(Vec3 position, int amount, const std::vector<float>& colorArr);
     void RpcCleanHandler() { StopListening(); }
 

@@ -2,6 +2,7 @@
 
 #include "game/core/game_manager.h"
 #include "game/core/hud_manager.h"
+#include "game/core/network_checks.h"
 
 namespace Tavrisk {
 namespace {
@@ -35,6 +36,7 @@ Vec3 MeleeAttackState::StrikePoint() const {
 }
 
 Ref<Health> MeleeAttackState::LandStrike(Vec3 position, int victimViewId) {
+    if (!NetChecks::Accept(NetChecks::InWorld(position), "a strike outside the world")) return nullptr;
     Instantiate(scratchFX, position, Rotation());
     const Ref<Health> victim = GameManager::FindHealth(victimViewId);
     if (!victim || !victim->IsMine()) return nullptr;

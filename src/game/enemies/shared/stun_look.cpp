@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/render/renderer.h"
 #include "game/core/health.h"
+#include "game/core/network_checks.h"
 #include "game/core/utils.h"
 
 namespace Tavrisk {
@@ -24,6 +25,7 @@ StunLook& StunLook::Of(Object& actor) {
 }
 
 void StunLook::SetOutline(const std::vector<float>& colorArr, Ref<Renderer> renderer) {
+    if (!NetChecks::Accept(NetChecks::IsColor(colorArr), "not a colour")) return;
     const std::optional<Color> color = Utils::GetColorFromArray(colorArr);
     if (!color) return;
     if (const Ref<Health> health = Get<Health>(); health && !renderer) renderer = health->renderer;

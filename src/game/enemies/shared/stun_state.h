@@ -19,9 +19,9 @@ public:
     void OnUpdate() override;
     void OnExit() override;
 
-    void RpcInstantiateGunHitStunned(Vec3 position) { ShowEffect(gunHitFX, position); }
-    void RpcInstantiateDashHitStunned(Vec3 position) { ShowEffect(dashHitFX, position, true); }
-    void RpcInstantiateSwordHitStunned(Vec3 position) { ShowEffect(swordHitFX, position); }
+    void RpcInstantiateGunHitStunned(Vec3 position) { ShowSentEffect(gunHitFX, position); }
+    void RpcInstantiateDashHitStunned(Vec3 position) { ShowSentEffect(dashHitFX, position, true); }
+    void RpcInstantiateSwordHitStunned(Vec3 position) { ShowSentEffect(swordHitFX, position); }
     void RpcSetOutlineColor(const std::vector<float>& colorArr, bool playStun);
 
     static void Describe(Type<StunState>& type);

@@ -1,6 +1,7 @@
 #include "game/enemies/shield/shield_states.h"
 
 #include "engine/physics/body.h"
+#include "game/core/network_checks.h"
 
 namespace Tavrisk {
 namespace {
@@ -55,6 +56,11 @@ void State_ESC_Hit::ShowBlock(Vec3 hitPoint) {
     }
     if (Angle(Flat(Forward()), Flat(hitPoint - Position())) > kShieldArc)
         SendToAll<&State_ESC_Hit::RpcLookAt>(hitPoint);
+}
+
+void State_ESC_Hit::RpcLookAt(Vec3 lookAt) {
+    if (NetChecks::Accept(NetChecks::InWorld(lookAt), "a point outside the world"))
+        Self().SetForward(Flat(lookAt - Position()));
 }
 
 void State_ESC_Hit::OnEnter() {

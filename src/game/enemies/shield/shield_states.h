@@ -17,7 +17,7 @@ public:
     void TakeDamage(const Hit& hit) override;
     void OnEnter() override;
     void OnUpdate() override;
-    void RpcLookAt(Vec3 lookAt) { Self().SetForward(Flat(lookAt - Position())); }
+    void RpcLookAt(Vec3 lookAt);
 
     static void Describe(Type<State_ESC_Hit>& type);
 

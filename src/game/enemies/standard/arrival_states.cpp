@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
+#include "game/core/network_checks.h"
 
 namespace Tavrisk {
 namespace {
@@ -71,6 +72,7 @@ Routine State_E_Enter_Jump::CurveJump(float duration) {
 }
 
 void State_E_Enter_Jump::RpcPlayJump(float normalizedTime) {
+    if (!NetChecks::Accept(NetChecks::InRange(normalizedTime, 0.0f, 1.0f), "a time outside the jump")) return;
     if (anim) anim->Play("jump", Animator::kAnyLayer, normalizedTime);
 }
 

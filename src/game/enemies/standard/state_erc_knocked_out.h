@@ -27,8 +27,8 @@ public:
     void OnUpdate() override;
     void OnExit() override;
 
-    void RpcInstantiateDashHitKnockedOut(Vec3 position) { ShowEffect(dashHitFX, position, true); }
-    void RpcInstantiateGunHitKnockedOut(Vec3 position) { ShowEffect(gunHitFX, position); }
+    void RpcInstantiateDashHitKnockedOut(Vec3 position) { ShowSentEffect(dashHitFX, position, true); }
+    void RpcInstantiateGunHitKnockedOut(Vec3 position) { ShowSentEffect(gunHitFX, position); }
     void RpcSetOutlineColorKnocked(const std::vector<float>& colorArr, bool on);
 
     static void Describe(Type<State_ERC_KnockedOut>& type);

@@ -26,7 +26,7 @@ public:
 
     void RpcPlayHitLevitation();
     void RpcPlayLevitationFall();
-    void RpcInstantiateSwordHitLevitation(Vec3 position) { ShowEffect(swordHitFX, position); }
+    void RpcInstantiateSwordHitLevitation(Vec3 position) { ShowSentEffect(swordHitFX, position); }
     void RpcCleanHandlerLevitation();
 
     static void Describe(Type<State_ERC_Levitation>& type);

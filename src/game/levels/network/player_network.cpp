@@ -2,6 +2,7 @@
 
 #include "game/core/game_manager.h"
 #include "game/core/hud_manager.h"
+#include "game/core/network_checks.h"
 #include "game/core/utils.h"
 #include "game/levels/mechanisms/switch.h"
 #include "game/player_gear/combo_manager.h"
@@ -40,6 +41,7 @@ void PlayerNetwork::RpcComboHit() {
 
 void PlayerNetwork::RpcDisplayDamage(Vec3 position, int amount, const std::vector<float>& colorArr, bool isPlayer) {
     if (isPlayer && IsMine()) return;
+    if (!NetChecks::Accept(NetChecks::IsDamageNumber(position, amount, colorArr), "not a damage number")) return;
     const std::optional<Color> color = Utils::GetColorFromArray(colorArr);
     if (color && hudManager) hudManager->DisplayDamage(position, amount, *color, false);
 }

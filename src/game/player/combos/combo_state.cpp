@@ -36,6 +36,8 @@ void ComboState::Launch(int comboType, std::string_view intro) {
     SwitchTrail(true);
 }
 
+bool ComboState::IsComboGrade(int comboType) { return comboType >= 0 && comboType <= kTopGrade; }
+
 void ComboState::StartTargeting() {
     SetClosestTarget();
     StartRoutine<&ComboState::SetClosestTargetRoutine>();

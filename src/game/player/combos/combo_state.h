@@ -21,6 +21,8 @@ protected:
     void BeginCombo(float clipSpeed);
     /// Picks the clips' variant by the combo counter's rank, and plays the first of them.
     void Launch(int comboType, std::string_view intro);
+    /// One of the combo counter's ranks, as `Launch` takes them.
+    static bool IsComboGrade(int comboType);
     /// Calls `SetClosestTarget` now and, while the trail is drawn, ten times a second.
     void StartTargeting();
     /// Undoes all of the above.

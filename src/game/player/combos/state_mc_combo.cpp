@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "game/core/game_manager.h"
 #include "game/core/health.h"
+#include "game/core/network_checks.h"
 #include "game/core/utils.h"
 #include "game/encounters/area_damage.h"
 #include "game/enemies/standard/state_erc_levitation.h"
@@ -50,6 +51,7 @@ void State_MC_Combo::OnEnter() {
 }
 
 void State_MC_Combo::RpcLaunchCombo(int comboType) {
+    if (!NetChecks::Accept(IsComboGrade(comboType), "no such combo grade")) return;
     // Here rather than on entry, which the other peers do not run.
     comboEnded = false;
     animator->SetBool(kHitFoe, false);

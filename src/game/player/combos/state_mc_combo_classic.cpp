@@ -4,6 +4,7 @@
 #include "engine/navigation/nav_agent.h"
 #include "game/core/game_manager.h"
 #include "game/core/health.h"
+#include "game/core/network_checks.h"
 #include "game/core/utils.h"
 #include "game/player/combos/state_mc_combo.h"
 #include "game/player_gear/combo_manager.h"
@@ -48,6 +49,8 @@ void State_MC_ComboClassic::OnEnter() {
 }
 
 void State_MC_ComboClassic::RpcLaunchComboClassic(int comboType, const std::string& intro) {
+    const bool known = intro == "Slash_360_Intro" || intro == "Combo_Spin";
+    if (!NetChecks::Accept(IsComboGrade(comboType) && known, "no such combo")) return;
     comboIntro = intro;
     if (const Ref<Sword> sword = CurrentSword()) sword->gestureName = intro;
     Launch(comboType, intro);

@@ -7,6 +7,7 @@
 #include "engine/ui/controls.h"
 #include "game/core/health.h"
 #include "game/core/hud_manager.h"
+#include "game/core/network_checks.h"
 #include "game/core/utils.h"
 #include "game/levels/battles/battle_manager.h"
 #include "game/levels/level_manager.h"
@@ -229,9 +230,13 @@ void State_MC_Shoot::TakeDamage() {
     if (const Ref<Gun> gun = CurrentGun(); gun && gun->hasCharge && gun->chargeStarted) gun->ResetCharge();
 }
 
-void State_MC_Shoot::RpcLookAt(Vec3 position) { Self().LookAt(position); }
+void State_MC_Shoot::RpcLookAt(Vec3 position) {
+    if (!NetChecks::Accept(NetChecks::InWorld(position), "a point outside the world")) return;
+    Self().LookAt(position);
+}
 
 void State_MC_Shoot::RpcPlayShootAnim(int sector, bool aimOnly) {
+    if (!NetChecks::Accept(NetChecks::IsIndex(sector, kSectors.size()), "no such sector")) return;
     if (!animator || sector < 0 || sector >= std::ssize(kSectors)) return;
     const std::string clip = aimOnly ? kSectors.at(sector).aim : kSectors.at(sector).shoot;
     if (IsWalking())
@@ -242,6 +247,10 @@ void State_MC_Shoot::RpcPlayShootAnim(int sector, bool aimOnly) {
 
 void State_MC_Shoot::RpcFire(Vec3 position, Vec3 direction, int /*playerViewId*/, Vec3 barrelPosition,
                              Quat barrelRotation, const std::string& projectileId) {
+    // A shot leaves this fighter's own barrel: another peer's shot may not start beside somebody else.
+    const bool honest = NetChecks::Near(*this, position) && NetChecks::Near(*this, barrelPosition) &&
+                        NetChecks::IsOffset(direction) && NetChecks::IsRotation(barrelRotation);
+    if (!NetChecks::Accept(honest, "a shot that does not leave the fighter's gun")) return;
     const Ref<Gun> gun = CurrentGun();
     if (!gun) return;
     gun->OverrideBarrel(barrelPosition, barrelRotation);

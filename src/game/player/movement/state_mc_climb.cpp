@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/navigation/nav_agent.h"
+#include "game/core/network_checks.h"
 #include "game/levels/battles/battle_manager.h"
 #include "game/player/movement/state_mc_move.h"
 #include "game/player/sword/player_sword_swoosh.h"
@@ -94,6 +95,8 @@ Routine State_MC_Climb::FollowCurve(Crossing crossing, Vec3 end) {
 }
 
 void State_MC_Climb::RpcShowCrossing(int crossing) {
+    constexpr int kLastCrossing = static_cast<int>(Crossing::Jump);
+    if (!NetChecks::Accept(NetChecks::InRange(crossing, 0, kLastCrossing), "no such crossing")) return;
     if (IsMine()) return;
     PlayJumpSound();
     StopRoutine<&State_MC_Climb::Act>();

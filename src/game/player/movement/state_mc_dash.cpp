@@ -5,6 +5,7 @@
 #include "engine/animation/animator.h"
 #include "engine/navigation/nav_agent.h"
 #include "game/core/health.h"
+#include "game/core/network_checks.h"
 #include "game/core/utils.h"
 #include "game/player/movement/state_mc_move.h"
 #include "game/player/strikes.h"
@@ -158,6 +159,7 @@ void State_MC_Dash::RpcPlayFx(bool on) {
 }
 
 void State_MC_Dash::RpcPlayDashFx(Vec3 direction) {
+    if (!NetChecks::Accept(NetChecks::IsUnit(direction), "a dash direction that is not a unit vector")) return;
     Self().SetForward(direction);
     burst.Place(Position() + Forward() * deltaDashFXPos, Rotation());
     burst.Restart();

@@ -1,5 +1,6 @@
 #include "game/player/super/state_mc_super.h"
 
+#include "game/core/network_checks.h"
 #include "game/core/utils.h"
 #include "game/player_gear/inventory/player_inventory.h"
 
@@ -52,8 +53,14 @@ void State_MC_Super::StopLaser(float duration) { CallAfter<&State_MC_Super::Disa
 
 void State_MC_Super::DisableLaser() { Utils::SetActive(laser, false); }
 
-void State_MC_Super::RPCSpawnEarthquakeFX(Vec3 position) { Instantiate(hearthquakeTemplate, position); }
+void State_MC_Super::RPCSpawnEarthquakeFX(Vec3 position) {
+    if (!NetChecks::Accept(NetChecks::InWorld(position), "an effect outside the world")) return;
+    Instantiate(hearthquakeTemplate, position);
+}
 
-void State_MC_Super::RPCSpawnSuperStunFX(Vec3 position) { Instantiate(stunTemplate, position); }
+void State_MC_Super::RPCSpawnSuperStunFX(Vec3 position) {
+    if (!NetChecks::Accept(NetChecks::InWorld(position), "an effect outside the world")) return;
+    Instantiate(stunTemplate, position);
+}
 
 }  // namespace Tavrisk

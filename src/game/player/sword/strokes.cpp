@@ -6,6 +6,7 @@
 #include "game/core/game_manager.h"
 #include "game/core/health.h"
 #include "game/core/hud/hud_widgets.h"
+#include "game/core/network_checks.h"
 #include "game/core/utils.h"
 #include "game/levels/level_manager.h"
 #include "game/player/combos/state_mc_combo_classic.h"
@@ -137,6 +138,10 @@ void State_MC_Slash::CmdPlaySlashAnim(const std::string& animation, float slashS
 }
 
 void State_MC_Slash::RpcPlaySlashAnim(const std::string& animation, float speed) {
+    // A sword's speed factor times the speed perk: well under this.
+    constexpr float kMaxSlashSpeed = 5;
+    if (!NetChecks::Accept(speed > 0 && NetChecks::InRange(speed, 0.0f, kMaxSlashSpeed), "a slash speed out of range"))
+        return;
     const Stroke* stroke = FindStroke(&Stroke::animation, animation);
     if (!stroke || !animator) return;
     if (audioSource) audioSource->PlayClip(this->*stroke->sound);

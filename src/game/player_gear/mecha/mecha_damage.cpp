@@ -6,6 +6,7 @@
 #include "engine/render/renderer.h"
 #include "game/core/game_manager.h"
 #include "game/core/hud_manager.h"
+#include "game/core/network_checks.h"
 #include "game/core/utils.h"
 #include "game/encounters/area_damage.h"
 #include "game/player_gear/camera/camera_follow.h"
@@ -65,6 +66,7 @@ void State_Mecha_Hit::TakeDamage(const Hit& hit) {
 }
 
 void State_Mecha_Hit::RpcDisplayDamage(Vec3 pos, int amt, const std::vector<float>& colorArr) {
+    if (!NetChecks::Accept(NetChecks::IsDamageNumber(pos, amt, colorArr), "not a damage number")) return;
     const std::optional<Color> color = Utils::GetColorFromArray(colorArr);
     if (const Ref<HUDManager> hud = HUDManager::Find(); hud && color) hud->DisplayDamage(pos, amt, *color, false);
 }

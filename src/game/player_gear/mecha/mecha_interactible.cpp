@@ -7,6 +7,7 @@
 #include "engine/render/particles.h"
 #include "game/core/game_manager.h"
 #include "game/core/hud_manager.h"
+#include "game/core/network_checks.h"
 #include "game/core/own_sound.h"
 #include "game/core/utils.h"
 #include "game/meta/customization_manager.h"
@@ -127,6 +128,7 @@ void Mecha_Interactible::OnboardPlayer(int viewId, const std::vector<float>& col
     // Only a fighter's own player may seat it. A wreck seats nobody: its pilot would go down with it when it is
     // removed.
     if (!IsFree() || !fighter || !fighter->Get<State_MC_Pilot>() || !SentByOwnerOf(*fighter)) return;
+    if (!NetChecks::Accept(NetChecks::IsColor(color), "not a colour")) return;
     Seat(*fighter);
     if (const Ref<NavAgent> agent = Get<NavAgent>(); agent && IsMine()) {
         agent->SetEnabled(true);

@@ -4,6 +4,7 @@
 #include "engine/navigation/nav_agent.h"
 #include "engine/ui/controls.h"
 #include "game/core/game_manager.h"
+#include "game/core/network_checks.h"
 #include "game/core/utils.h"
 #include "game/player/movement/state_mc_move.h"
 #include "game/player/touch_ray.h"
@@ -110,6 +111,7 @@ void State_Mecha_Move::ShowMarker(Vec3 point) const {
 }
 
 void State_Mecha_Move::SetTargetLocationFX(bool on, Vec3 targetLocation) {
+    if (!NetChecks::Accept(NetChecks::InWorld(targetLocation), "a target outside the world")) return;
     if (!mecha->HasLocalPilot()) return;
     if (on) return ShowMarker(targetLocation);
     marker.Stop();
@@ -138,6 +140,7 @@ void State_Mecha_Move::ProcessTapGesture(const GestureRecognizer& gesture, const
 void State_Mecha_Move::SetStateAndTarget(Vec3 targetLocation) {
     // Only its pilot's player steers it.
     if (!IsMasterClient() || !mecha->SentByPilot()) return;
+    if (!NetChecks::Accept(NetChecks::InWorld(targetLocation), "a target outside the world")) return;
     ResetTurret();
     if (!IsCurrent()) Set();
     HeadFor(targetLocation);

@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/net/net_view.h"
+#include "game/core/network_checks.h"
 #include "game/core/utils.h"
 #include "game/encounters/enemy_health.h"
 #include "game/player/gun/state_mc_shoot.h"
@@ -143,6 +144,9 @@ void State_Mecha_Shoot::PlayMuzzle() {
 void State_Mecha_Shoot::RpcMechaFire(Vec3 position, Vec3 direction, int /*playerNetId*/, Vec3 barrelPosition,
                                      Quat barrelRotation, const std::string& bulletId) {
     if (!gun || !mecha->SentByPilot()) return;
+    const bool honest = NetChecks::Near(*this, position) && NetChecks::Near(*this, barrelPosition) &&
+                        NetChecks::IsOffset(direction) && NetChecks::IsRotation(barrelRotation);
+    if (!NetChecks::Accept(honest, "a shot that does not leave the mecha's gun")) return;
     if (mecha->hasCooldown && gunAudio)
         gunAudio->pitch = static_cast<float>(curFireHeat) / static_cast<float>(maxFireBeforeOverHeat) + kColdPitch;
     gun->OverrideBarrel(barrelPosition, barrelRotation);

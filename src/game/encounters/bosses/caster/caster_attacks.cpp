@@ -1,5 +1,6 @@
 #include <array>
 
+#include "game/core/network_checks.h"
 #include "game/core/utils.h"
 #include "game/encounters/bosses/caster/caster_states.h"
 #include "game/player_gear/weapons/gun.h"
@@ -76,6 +77,8 @@ void State_MRC_Shoot::Shoot() {
 void State_MRC_Shoot::RpcPlayCasterShoot() { FadeTo(kShootClip); }
 
 void State_MRC_Shoot::RpcPlayShoot(Vec3 position, Vec3 direction, const std::string& projectileId) {
+    if (!NetChecks::Accept(NetChecks::Near(*this, position) && NetChecks::IsOffset(direction), "a shot from elsewhere"))
+        return;
     if (!gun) return;
     const Pose barrel = gun->BarrelPose();
     gun->OverrideBarrel(barrel.position - kBarrelDrop * kUp, barrel.rotation);
