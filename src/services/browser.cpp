@@ -24,11 +24,17 @@ bool Launch(const std::string& address) {
     return false;
 }
 
+std::string Resolve(const std::string& addressOrSetting) {
+    const std::string configured = PerEngine<Settings>().Get(addressOrSetting);
+    return configured.empty() ? addressOrSetting : configured;
+}
+
 }  // namespace
 
+bool Browser::CanOpen(const std::string& addressOrSetting) const { return IsWebAddress(Resolve(addressOrSetting)); }
+
 bool Browser::Open(const std::string& addressOrSetting) {
-    const std::string configured = PerEngine<Settings>().Get(addressOrSetting);
-    const std::string& address = configured.empty() ? addressOrSetting : configured;
+    const std::string address = Resolve(addressOrSetting);
     if (!IsWebAddress(address)) {
         LogWarning("Refused to open \"{}\": it is not a web address", addressOrSetting);
         return false;

@@ -25,6 +25,7 @@
 #include "game/levels/golems/challenge_interactible.h"
 #include "game/levels/golems/challenge_zone.h"
 #include "game/levels/pickups/collectible.h"
+#include "game/meta/items/item_carriers.h"
 #include "game/player/jet_pack/state_mc_jet_pack_idle.h"
 #include "game/player/state_mc_idle.h"
 #include "game/player/super/state_mc_super_charge.h"
@@ -33,6 +34,7 @@
 #include "game/player_gear/camera/clear_sight.h"
 #include "game/player_gear/mecha/mecha_interactible.h"
 #include "game/player_gear/weapons/gun.h"
+#include "game/player_gear/weapons/sword.h"
 #include "playtest/content_rules.h"
 
 // What the game's code takes for granted about the objects that templates and scenes build: the fighter, the cats and
@@ -55,6 +57,8 @@ constexpr std::string_view kPilotMark = "_Pilot";
 constexpr float kThinnestWall = 0.4F;
 /// The team of the fighter on its own peer, and of whoever fights beside it.
 constexpr int kFightersTeam = 1;
+/// In degrees.
+constexpr float kLeastTurn = 0.01F;
 
 class ObjectExaminer : public RuleBook {
 public:
@@ -114,6 +118,14 @@ public:
             if (charge->skipCharge && !charge->Self().Get<State_MC_JetPack_Idle>())
                 Fault(charge->Self(), "only the jet-pack fighter skips the super's charge");
         }
+    }
+
+    /// An item is made on its bone at the bone's pose, so a turn or an offset of its own would be lost: one that needs
+    /// turning is turned in its model.
+    void ExamineItem(const Object& root) {
+        if (!root.Get<Sword>() && !root.Get<PlayerShooting>() && !root.Get<Mask>() && !root.Get<Bracelet>()) return;
+        if (root.LocalPosition() != kZero || Angle(root.LocalRotation(), kIdentity) > kLeastTurn)
+            Fault(root, "an item takes its bone's pose: turn or move its model instead");
     }
 
     /// What a level scene must hold beside its actors.
@@ -294,6 +306,7 @@ void CheckObjects(const Content& content, std::vector<std::string>& faults) {
     ForEachTemplate(content, [&](const std::string&, const std::string& origin, const Object& root) {
         examiner.where = origin;
         examiner.Examine(root);
+        examiner.ExamineItem(root);
     });
     ForEachScene(content, [&](const std::string& name, const std::string& origin, const Object& root) {
         examiner.where = origin;

@@ -35,6 +35,10 @@ void LastingEffect::PlaceBehind(const Object& walker, float back, float up) cons
     Place(walker.Position() - walker.Forward() * back + kUp * up, LookAlong(-walker.Forward()));
 }
 
+void LastingEffect::SetLocalScale(Vec3 scale) const {
+    if (instance) instance->SetLocalScale(scale);
+}
+
 void LastingEffect::Play() const {
     if (particles) particles->Play();
 }

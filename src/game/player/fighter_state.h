@@ -21,6 +21,7 @@ public:
     void Place(Vec3 position, std::optional<Quat> rotation = {}) const;
     /// Puts it `back` behind `walker` and `up` above its feet, facing backwards.
     void PlaceBehind(const Object& walker, float back, float up) const;
+    void SetLocalScale(Vec3 scale) const;
     void Play() const;
     void Restart() const;
     void Stop() const;

@@ -120,7 +120,7 @@ TEST_F(HomeGiftsTest, ARatingIsAskedOnEveryFourthVisitUntilAnswered) {
     EXPECT_EQ(PerEngine<Browser>().Opened(), std::vector<std::string>{"https://shop.example/tavrisk"});
 }
 
-TEST_F(HomeGiftsTest, PagesWithoutAnAddressStillAskAndOpenNothing) {
+TEST_F(HomeGiftsTest, PagesWithoutAnAddressStillAskButShowNoLink) {
     Boot("WorldChooser");
     for (int visit = 1; visit <= 4; ++visit) {
         Open("Home");
@@ -129,9 +129,17 @@ TEST_F(HomeGiftsTest, PagesWithoutAnAddressStillAskAndOpenNothing) {
     Tap("Rate");
     EXPECT_FALSE(Shows("Rating"));
     EXPECT_TRUE(Data().ratingPopupShowed);
+    EXPECT_TRUE(PerEngine<Browser>().Opened().empty());
+    for (const char* link : {"Community", "Pictures", "Friends", "Posts"}) EXPECT_FALSE(Shows(link)) << link;
+
+    PerEngine<Settings>().Set("communityPage", "https://chat.example/tavrisk");
+    PerEngine<Settings>().Set("twitterPage", "not a page");
+    Open("Home");
+    EXPECT_TRUE(Shows("Community"));
+    EXPECT_FALSE(Shows("Posts")) << "only an address that the browser takes";
     Wait(1);
     Tap("Community");
-    EXPECT_TRUE(PerEngine<Browser>().Opened().empty());
+    EXPECT_EQ(PerEngine<Browser>().Opened(), std::vector<std::string>{"https://chat.example/tavrisk"});
 }
 
 TEST_F(HomeGiftsTest, NewsIsForOlderSavesAndGoesOnceRead) {

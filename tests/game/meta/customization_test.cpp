@@ -1,3 +1,4 @@
+#include "engine/render/lines.h"
 #include "engine/render/model.h"
 #include "game/core/data_manager.h"
 #include "game/levels/level_manager.h"
@@ -41,6 +42,35 @@ TEST_F(CustomizationTest, TheSavedLookIsWornAndAnUnknownIdFallsBack) {
     screen->SetCurrent(ItemKind::Mask, fighter->GetMask("default"));
     Step(2);
     EXPECT_EQ(fighter->display.leftEarBone->LocalScale(), kOne);
+}
+
+TEST_F(CustomizationTest, AnItemTakesItsBonesPoseWhateverItsTemplateSays) {
+    Define("templates", R"({"askew_sword": {"position": [0.3, 0.2, 0], "rotation": [0, 90, 40], "Sword": {}}})");
+    OpenScreen();
+    const Ref<Object> hand = fighter->display.rightHand;
+    hand->SetRotation(FromEuler({10, 70, 0}));
+    CharWeapon askew;
+    askew.templateId = TemplateId("askew_sword");
+    const Ref<Object> sword = screen->ApplyWeaponRight(askew);
+    ASSERT_TRUE(sword);
+    EXPECT_EQ(sword->Parent(), hand);
+    EXPECT_EQ(sword->Position(), hand->Position());
+    EXPECT_LT(Angle(sword->Rotation(), hand->Rotation()), 0.1f);
+}
+
+TEST_F(CustomizationTest, EverySwordsTrailRunsAlongItsBlade) {
+    OpenScreen();
+    for (const auto& item : fighter->weaponRight) {
+        screen->SetCurrent(ItemKind::Sword, item);
+        const Ref<Object> sword = screen->ModelOf(ItemKind::Sword);
+        const Ref<WeaponTrail> trail = sword->Get<WeaponTrail>();
+        ASSERT_TRUE(trail) << item->id;
+        const Vec3 base = sword->Position() + sword->Rotation() * trail->base;
+        const Vec3 along = Normalized(sword->Rotation() * (trail->tip - trail->base));
+        const Vec3 middle = sword->Get<Model>()->WorldBounds().Center();
+        const Vec3 off = (middle - base) - along * glm::dot(middle - base, along);
+        EXPECT_LT(Length(off), 0.2f) << item->id;
+    }
 }
 
 TEST_F(CustomizationTest, ALockedItemIsShownButOnlyAnOwnedOneIsSaved) {

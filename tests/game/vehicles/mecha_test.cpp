@@ -59,6 +59,19 @@ TEST_F(MechaTest, IsBoardedByATapAndLeftByItsButtonInEveryControlMode) {
     }
 }
 
+TEST_F(MechaTest, TheWalkingDustOfTheMechaAndTheFighterIsKeptAtUnitScale) {
+    Define("templates", R"({"mecha_dust": {"scale": 3}, "fighter_dust": {"scale": 3}})");
+    OpenYard();
+    Park();
+    const std::array<Ref<Object>, 2> walkers{player->Self(), mecha->Self()};
+    for (const Ref<Object>& walker : walkers) {
+        for (const Ref<Object>& child : walker->Children()) {
+            if (child->Name().ends_with("_dust")) EXPECT_EQ(child->LocalScale(), kOne) << child->Name();
+        }
+    }
+    EXPECT_TRUE(player->Self().Find("fighter_dust") && mecha->Self().Find("mecha_dust"));
+}
+
 TEST_F(MechaTest, SeatsAFighterThatSpawnsOnIt) {
     Define("scenes", R"({"Hangar": {"extends": "drill_yard", "children": {"PlayerStart": {"extends": "mecha"}}}})");
     On(0).EnterOfflineRoom();

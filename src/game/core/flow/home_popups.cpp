@@ -8,7 +8,7 @@
 namespace Tavrisk {
 namespace {
 
-const Register<RatePopup, NewsEnabler, NewsLevelSplitEnabler, UrlManager> types;
+const Register<RatePopup, NewsEnabler, NewsLevelSplitEnabler, UrlManager, PageLink> types;
 
 constexpr int kQuietLaunches = 2;
 
@@ -95,6 +95,15 @@ void UrlManager::OnStart() {
 }
 
 // A page that the settings leave without an address is refused by the browser, so the button does nothing.
-void UrlManager::OpenPage() { PerEngine<Browser>().Open(SettingOf(url)); }
+void UrlManager::OpenPage() { PerEngine<Browser>().Open(PageSetting()); }
+
+const char* UrlManager::PageSetting() const { return SettingOf(url); }
+
+void PageLink::Describe(Type<PageLink>& /*type*/) {}
+
+void PageLink::OnCreate() {
+    const Ref<UrlManager> link = Get<UrlManager>();
+    if (link && !PerEngine<Browser>().CanOpen(link->PageSetting())) Self().SetActive(false);
+}
 
 }  // namespace Tavrisk

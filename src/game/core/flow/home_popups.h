@@ -64,11 +64,22 @@ public:
     Ref<Button> button;
 
     void OpenPage();
+    /// The name of the setting that holds the page's address.
+    const char* PageSetting() const;
 
     static void Describe(Type<UrlManager>& type);
 
 private:
     void OnStart() override;
+};
+
+/// Hides the link beside it while the settings give its page no address: a button that opens nothing looks broken.
+class PageLink : public Component {
+public:
+    static void Describe(Type<PageLink>& type);
+
+private:
+    void OnCreate() override;
 };
 
 }  // namespace Tavrisk

@@ -15,7 +15,9 @@ void Mask::FitEars(Ref<Object> leftEar, Ref<Object> rightEar) const {
 
 void ReplaceOnBone(Ref<Object>& model, const TemplateId& source, Ref<Object> bone) {
     if (model) model->Destroy();
-    model = bone ? InstantiateUnder(source, bone) : nullptr;
+    // The bone's pose replaces the template's own: an item that needs turning is turned in its model.
+    model = bone ? Instantiate(source, {.position = bone->Position(), .rotation = bone->Rotation(), .parent = bone})
+                 : nullptr;
 }
 
 }  // namespace Tavrisk

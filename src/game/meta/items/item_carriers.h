@@ -18,7 +18,8 @@ public:
 /// Sits on a bracelet's template and carries its perks.
 class Bracelet : public PerkCarrier {};
 
-/// Destroys `model` and makes `source` on the bone in its place; it is left absent when either of those is unset.
+/// Destroys `model` and makes `source` on the bone in its place, at the bone's position and rotation; it is left absent
+/// when either of those is unset.
 void ReplaceOnBone(Ref<Object>& model, const TemplateId& source, Ref<Object> bone);
 
 }  // namespace Tavrisk

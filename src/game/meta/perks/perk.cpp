@@ -22,8 +22,15 @@ void Perk::Describe(Type<Perk>& type) {
 }
 
 void Perk::OnStart() {
-    if (const Ref<Object> effect = Instantiate(buffFX, {.position = Position(), .parent = Self()}))
-        ps = effect->GetBelow<ParticleSystem>();
+    if (const Ref<Object> effect = InstantiateOnSelf(buffFX)) ps = effect->GetBelow<ParticleSystem>();
+}
+
+Ref<Object> Perk::InstantiateOnSelf(const TemplateId& effect, std::optional<Quat> rotation) {
+    // Made loose, an effect without a given rotation keeps its template's in the world; it then follows the fighter
+    // from there.
+    const Ref<Object> made = Instantiate(effect, {.position = Position(), .rotation = rotation});
+    if (made) made->SetParent(Self());
+    return made;
 }
 
 void Perk::OnAdd() {
@@ -48,7 +55,7 @@ void Perk::OnFrame() {
 void Perk::ShowEffect(bool on, const TemplateId& effect, std::optional<Quat> rotation) {
     if (on) {
         if (effectInstance) effectInstance->Destroy();
-        effectInstance = Instantiate(effect, {.position = Position(), .rotation = rotation, .parent = Self()});
+        effectInstance = EffectUnderFighter() ? InstantiateUnder(effect, Self()) : InstantiateOnSelf(effect, rotation);
     } else if (effectInstance) {
         for (const Ref<ParticleSystem>& particles : effectInstance->GetAllBelow<ParticleSystem>()) particles->Stop();
         effectInstance->DestroyAfter(kEffectFadeTime);

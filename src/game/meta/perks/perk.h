@@ -37,12 +37,17 @@ protected:
     virtual void OnUpdate() {}
     virtual void OnStop() = 0;
 
-    /// Replaces the lasting effect by a new one under the fighter, or lets it fade.
+    /// Replaces the lasting effect by a new one under the fighter, or lets it fade. The new one stands at the fighter's
+    /// position, turned by `rotation` or else as its template is in the world.
     void ShowEffect(bool on, const TemplateId& effect, std::optional<Quat> rotation = {});
+    /// True for a lasting effect that takes its template's pose relative to the fighter instead.
+    virtual bool EffectUnderFighter() const { return false; }
 
     Ref<Object> effectInstance;
 
 private:
+    Ref<Object> InstantiateOnSelf(const TemplateId& effect, std::optional<Quat> rotation = {});
+
     void OnStart() override;
     void OnFrame() override;
 
@@ -87,6 +92,8 @@ public:
 private:
     void OnPerkStart() override;
     void OnStop() override;
+    /// The bubble is made a child of the fighter, then placed.
+    bool EffectUnderFighter() const override { return true; }
 };
 
 /// While it runs, the fighter walks, strikes and fires faster.

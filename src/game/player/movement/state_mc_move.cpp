@@ -41,6 +41,7 @@ void WalkState::OnInit() {
     marker.Create(targetLocationFX, Self());
     dust.Create(dustFX, Self(), /*attached=*/true);
     dust.PlaceBehind(Self(), dustDeltaX, dustDeltaY);
+    dust.SetLocalScale(kOne);
 }
 
 void WalkState::OnDestroy() { marker.Destroy(); }

@@ -150,6 +150,7 @@ void PlayerInventory::SpawnSword(const TemplateId& source) {
 
 void PlayerInventory::SpawnGun(const TemplateId& source) {
     ReplaceOnBone(gun, source, gunHandBone);
+    if (gun) gun->SetLocalScale(kOne);
     gunAI = ComponentOf<Gun>(gun);
 }
 
@@ -184,6 +185,7 @@ void PlayerInventory::ReplaceMask(const std::shared_ptr<CharMask>& item) {
     if (!item) return;
     Statics().curBonusMask = item;
     SpawnMask(item->templateId);
+    if (mask) mask->SetLocalScale(kOne);
     LoadHealth(false);
 }
 

@@ -49,6 +49,7 @@ void State_Mecha_Move::OnInit() {
     marker.Create(targetLocationFX, Self());
     dust.Create(dustFX, Self(), /*attached=*/true);
     dust.PlaceBehind(Self(), dustDeltaX, dustDeltaY);
+    dust.SetLocalScale(kOne);
     AllowEach({MechaStateId::SHOOT, MechaStateId::HIT, MechaStateId::EXPLODE});
     if (!IsMasterClient()) EnableAgent(false);
 }
