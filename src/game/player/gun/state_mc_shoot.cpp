@@ -10,6 +10,7 @@
 #include "game/core/utils.h"
 #include "game/levels/battles/battle_manager.h"
 #include "game/levels/level_manager.h"
+#include "game/player/blow_check.h"
 #include "game/player/touch_ray.h"
 #include "game/player_gear/camera/camera_follow.h"
 #include "game/player_gear/controls/controls_manager.h"
@@ -243,7 +244,7 @@ void State_MC_Shoot::RpcPlayShootAnim(int sector, bool aimOnly) {
 void State_MC_Shoot::RpcFire(Vec3 position, Vec3 direction, int /*playerViewId*/, Vec3 barrelPosition,
                              Quat barrelRotation, const std::string& projectileId) {
     const Ref<Gun> gun = CurrentGun();
-    if (!gun) return;
+    if (!gun || !IsPlausibleShot(*this, position, direction, barrelPosition)) return;
     gun->OverrideBarrel(barrelPosition, barrelRotation);
     const bool fired =
         gun->Fire({.startPos = position, .dirToShoot = direction, .ownerView = View(), .projectileId = projectileId});
