@@ -37,12 +37,12 @@ constexpr std::array<std::string_view, 12> kStrokeNames{"",           "DiagonalR
                                                         "VerticalUp", "ChargedSlash",  "Combo",           "Slash360",
                                                         "ComboSpin",  "Finisher",      "Slash_360_Intro", "Combo_Spin"};
 
-/// What the fighter has to travel and reach before one kind of blow lands, and how hard it can be.
+/// How far one kind of blow reaches, and how hard it can be.
 struct BlowRule {
     BlowKind kind;
-    /// Before the blow: the lunge of strokes and combos towards a target within `SwordState::kLungeReach`.
-    float approach;
-    float contact;
+    /// From the fighter's centre to its target's. Strokes and combos lunge at a target within
+    /// `SwordState::kLungeReach`, which the blade does not outreach; the dash adds its own length to this.
+    float reach;
     /// Multiplies the sword's damage: a stroke and the finisher may carry a charge, the combos never do.
     int chargeFactor;
     bool (*fitsType)(DamageType);
@@ -53,12 +53,11 @@ bool IsFinisherType(DamageType type) { return type == DamageType::FINISHER; }
 bool IsDashType(DamageType type) { return type == DamageType::DASH; }
 
 constexpr std::array kRules{
-    BlowRule{BlowKind::Stroke, SwordState::kLungeReach, kBladeReach, kMostChargeLevel + 1, &IsSwordType},
-    BlowRule{BlowKind::AerialCombo, SwordState::kLungeReach, kBladeReach, 1, &IsSwordType},
-    BlowRule{BlowKind::GroundCombo, SwordState::kLungeReach, kBladeReach, 1, &IsSwordType},
-    BlowRule{BlowKind::Finisher, 0, kBladeReach, kMostChargeLevel + 1, &IsFinisherType},
-    // The dash's own length is added from the fighter's state.
-    BlowRule{BlowKind::Dash, 0, kDashContact, 0, &IsDashType},
+    BlowRule{BlowKind::Stroke, SwordState::kLungeReach, kMostChargeLevel + 1, &IsSwordType},
+    BlowRule{BlowKind::AerialCombo, SwordState::kLungeReach, 1, &IsSwordType},
+    BlowRule{BlowKind::GroundCombo, SwordState::kLungeReach, 1, &IsSwordType},
+    BlowRule{BlowKind::Finisher, kBladeReach, kMostChargeLevel + 1, &IsFinisherType},
+    BlowRule{BlowKind::Dash, kDashContact, 0, &IsDashType},
 };
 
 const BlowRule& RuleOf(BlowKind kind) { return *std::ranges::find(kRules, kind, &BlowRule::kind); }
@@ -95,12 +94,10 @@ int MostDamage(const BlowRule& rule, const Object& fighter) {
 }
 
 float Reach(const BlowRule& rule, const Object& fighter) {
-    float approach = rule.approach;
-    if (rule.kind == BlowKind::Dash) {
-        const Ref<State_MC_Dash> dash = fighter.Get<State_MC_Dash>();
-        approach = dash ? dash->maxDashDistance : 0;
-    }
-    return approach + rule.contact + kDelayMargin;
+    float reach = rule.reach + kDelayMargin;
+    if (const Ref<State_MC_Dash> dash = fighter.Get<State_MC_Dash>(); dash && rule.kind == BlowKind::Dash)
+        reach += dash->maxDashDistance;
+    return reach;
 }
 
 float MostKnockBack(const Object& fighter) {
@@ -121,7 +118,6 @@ std::string_view Fault(const BlowRule& rule, const NetComponent& through, const 
     if (!health || !health->IsAlive() || health->isDead) return "a blow of a dead fighter";
     if (hit.sourceId != view->Id()) return "a blow that names another attacker";
     if (!rule.fitsType(hit.type)) return "a blow of another kind";
-    if (hit.id < -1) return "a blow with a hit id that no attack counts";
     if (hit.amount < 0 || hit.amount > MostDamage(rule, fighter)) return "a blow stronger than the fighter's loadout";
     if (!IsFinite(hit.point) || !IsFinite(hit.effect)) return "a blow with a number that is not finite";
     if (Length(hit.effect) > MostKnockBack(fighter) && rule.kind != BlowKind::Dash)
