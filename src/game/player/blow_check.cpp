@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/net/net_view.h"
+#include "game/core/game_manager.h"
 #include "game/core/health.h"
 #include "game/meta/items/item_carriers.h"
 #include "game/player/movement/state_mc_dash.h"
@@ -25,6 +26,8 @@ constexpr float kBladeReach = 3;
 constexpr float kDashContact = 1.5f;
 /// From the fighter's centre to its gun's barrel.
 constexpr float kBarrelReach = 1.5f;
+/// A super's object appears at its caster, or one unit above it.
+constexpr float kCastReach = 1.5f;
 /// The sword button's second level: a stroke deals three times the sword's damage.
 constexpr int kMostChargeLevel = 2;
 /// Rounding of a knock-back that was a forward vector times a factor.
@@ -159,6 +162,18 @@ bool IsPlausibleShot(const NetComponent& through, Vec3 start, Vec3 direction, Ve
         fault = "a shot from where the fighter is not";
     if (fault.empty()) return true;
     NetComponent::RefuseCall(fault);
+    return false;
+}
+
+bool IsPlausibleCast(const Object& spawned) {
+    const Ref<NetView> view = spawned.Get<NetView>();
+    if (!view || view->IsMine() || !view->IsSpawned()) return true;
+    for (const auto& [id, fighter] : GameManager::Statics().playerHealths) {
+        if (!fighter || !fighter->IsAlive() || fighter->isDead || !fighter->HasView()) continue;
+        if (fighter->View()->Owner() != view->Owner()) continue;
+        if (Distance(fighter->Position(), spawned.Position()) <= kCastReach + kDelayMargin) return true;
+    }
+    LogWarning("Disarmed a {} of player {}: no living fighter of theirs cast it", spawned.Name(), view->Owner());
     return false;
 }
 

@@ -22,6 +22,10 @@ bool IsPlausibleBlow(BlowKind kind, const NetComponent& through, const Health& t
 /// alive, and stands there. Refuses the call when not.
 bool IsPlausibleShot(const NetComponent& through, Vec3 start, Vec3 direction, Vec3 barrel);
 
+/// Whether another peer's spawn of a super attack's object was cast by that peer's living fighter, where it stood.
+/// Says why not in a warning; the caller then takes the object's power to hurt.
+bool IsPlausibleCast(const Object& spawned);
+
 /// Whether another peer can have told of a hit on its fighter with these values: an amount of 0 or more and a finite
 /// knock-back, both within what any blow deals. Refuses the call when not.
 bool IsPlausibleHurt(int amount, Vec3 effect);

@@ -161,6 +161,20 @@ TEST_F(RemoteBlows, ARealStrokeAndDashOfAnotherPeersFighterLand) {
     EXPECT_EQ(victim->currentHealth, struck - 2);
 }
 
+TEST_F(RemoteBlows, AnotherPeersSuperSlashHurtsOnlyWhereItsLivingFighterCastIt) {
+    const Vec3 spot{0, 0, -0.5f};
+    for (const bool cast : {false, true}) {
+        const int full = victim->currentHealth;
+        On(1);
+        attacker->Self().SetPosition(cast ? spot : Vec3{8, 0, 0});
+        Wait(0.5f);
+        Network::Current().Instantiate(TemplateId("Super_Slash"), spot, kIdentity);
+        Wait(1.5f);
+        On(0);
+        EXPECT_EQ(victim->currentHealth < full, cast) << cast;
+    }
+}
+
 class RemoteHurt : public FighterFixture {};
 
 TEST_F(RemoteHurt, AnotherPeerCannotTellOfAHitOnTheFighterNorWithValuesNoBlowHas) {
