@@ -101,7 +101,8 @@ TEST_F(HostilePeer, ExtremeArgumentsToEveryRemoteCallLeaveTheFighterSound) {
             ASSERT_LE(fighter->currentHealth, fighter->startingHealth);
         }
     }
-    EXPECT_GT(deaths, 0) << "the calls did not reach the fighter";
+    EXPECT_EQ(deaths, 0) << "a stranger's call killed the fighter";
+    EXPECT_EQ(fighter->currentHealth, fighter->startingHealth);
     EXPECT_EQ(DataManager::Statics().money, gems);
 }
 
