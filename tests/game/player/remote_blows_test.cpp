@@ -4,6 +4,7 @@
 #include "game/player/combos/state_mc_combo.h"
 #include "game/player/combos/state_mc_combo_classic.h"
 #include "game/player/damage/state_mc_hit.h"
+#include "game/player/gun/state_mc_shoot.h"
 #include "game/player/movement/state_mc_dash.h"
 #include "game/player/sword/state_mc_finisher.h"
 #include "game/player/sword/state_mc_slash.h"
@@ -172,6 +173,24 @@ TEST_F(RemoteBlows, AnotherPeersSuperSlashHurtsOnlyWhereItsLivingFighterCastIt) 
         Wait(1.5f);
         On(0);
         EXPECT_EQ(victim->currentHealth < full, cast) << cast;
+    }
+}
+
+TEST_F(RemoteBlows, AnotherPeersShotLeavesOnlyFromWhereItsLivingFighterStands) {
+    const int full = victim->currentHealth;
+    On(1);
+    const Ref<State_MC_Shoot> gun = attacker->Get<State_MC_Shoot>();
+    const Vec3 muzzle{0, 1, -1.5f};
+    // From beside the victim while the fighter stands 8 away, then from where it stands, 2 away.
+    for (const float standing : {-8.0f, -2.0f}) {
+        attacker->Self().SetPosition({0, 0, standing});
+        Wait(0.5f);
+        gun->SendToAll<&State_MC_Shoot::RpcFire>(Vec3{0, 0, -1.5f}, kForward * 1.5f, attacker->netId, muzzle, kIdentity,
+                                                 fmt::format("{}{}", attacker->netId, -standing));
+        Wait(1);
+        On(0);
+        EXPECT_EQ(victim->currentHealth < full, standing == -2.0f) << standing;
+        On(1);
     }
 }
 
