@@ -10,6 +10,7 @@
 #include "engine/scene/log.h"
 #include "server/account_server.h"
 #include "server/accounts.h"
+#include "server/game_senders.h"
 
 namespace Tavrisk::Server {
 namespace {
@@ -54,8 +55,8 @@ std::unique_ptr<Net::EnetServer> Listen(const Options& options, AccountServer& a
     const std::string accountHost = AccountHost(options);
     const Net::RoomRulebook rulebook = RoomRules();
     for (int tries = options.address.port == 0 ? kTriesForAFreePort : 1; tries > 0; --tries) {
-        auto rooms =
-            Net::EnetServer::Listen(options.address, [](const std::string& line) { LogWarning("{}", line); }, rulebook);
+        auto rooms = Net::EnetServer::Listen(
+            options.address, [](const std::string& line) { LogWarning("{}", line); }, rulebook, GameSenderRules());
         if (rooms && accounts.Start({accountHost, rooms->Port()})) return rooms;
     }
     throw std::runtime_error(fmt::format("cannot listen on {}:{}", options.address.host, options.address.port));

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cstring>
 #include <thread>
 
 #include "engine/net/enet_server.h"
 #include "engine/net/enet_transport.h"
 #include "engine/net/protocol.h"
+#include "engine/net/value_wire.h"
 
 namespace Tavrisk::Net {
 namespace {
@@ -19,7 +19,8 @@ using Time = WallClock::time_point;
 /// A fighter streams every third frame and adds a few calls a second; a message every frame is well above that.
 constexpr std::chrono::microseconds kSendPeriod{16'667};
 constexpr int kMessagesPerStream = 3;
-constexpr std::size_t kPayloadBytes = 48;
+/// A stroke's animation name is about this long.
+constexpr int kStampDigits = 40;
 constexpr auto kDuration = 5s;
 constexpr auto kPatience = 5s;
 constexpr double kMaxDelayMs = 10;
@@ -35,7 +36,8 @@ public:
     ServerAddress Address() const { return {.port = server ? server->Port() : std::uint16_t{0}}; }
 
 private:
-    std::unique_ptr<EnetServer> server = EnetServer::Listen({.port = 0}, [](const std::string&) {}, {});
+    std::unique_ptr<EnetServer> server =
+        EnetServer::Listen({.port = 0}, [](const std::string&) {}, {}, SenderRules::Described());
     std::atomic<bool> stopping = false;
     std::thread thread{[this] {
         while (server && !stopping) server->Serve(20ms);
@@ -60,9 +62,9 @@ struct Player {
     }
 
     void SendStamp() {
-        const Time now = WallClock::now();
-        Bytes stamp(kPayloadBytes);
-        std::memcpy(stamp.data(), &now, sizeof now);
+        // As the arguments of a stroke's animation call, which the server reads before it relays them.
+        const std::string ticks = fmt::format("{:0>{}}", WallClock::now().time_since_epoch().count(), kStampDigits);
+        const Bytes stamp = EncodeValues(std::array<Value, 2>{ticks, 1.0}).value();
         const bool streams = sent++ % kMessagesPerStream == 0;
         line->Send(streams ? Encode(Stream{0, viewId, stamp})
                            : Encode(Call{.viewId = viewId, .name = "RpcPlaySlashAnim", .arguments = stamp}));
@@ -76,8 +78,8 @@ struct Player {
             const auto* stream = std::get_if<Stream>(&message);
             const auto* call = std::get_if<Call>(&message);
             if (!stream && !call) continue;
-            Time sentAt;
-            std::memcpy(&sentAt, (stream ? stream->values : call->arguments).data(), sizeof sentAt);
+            const Value::List stamp = DecodeValues(stream ? stream->values : call->arguments).value();
+            const Time sentAt{WallClock::duration(std::stoll(stamp.at(0).Text()))};
             delaysMs.push_back(std::chrono::duration<double, std::milli>(WallClock::now() - sentAt).count());
         }
     }

@@ -49,11 +49,11 @@ struct Client {
 /// Joins ENet's peers to the room host.
 class Server : public EnetServer {
 public:
-    Server(EnetHost listening, Report report, RoomRulebook rulebook)
+    Server(EnetHost listening, Report report, RoomRulebook rulebook, SenderRules senders)
         : host(std::move(listening)),
           report(std::move(report)),
-          rooms([this](ConnectionId to, const Bytes& packet) { Deliver(to, packet); }, RoomHost::kDefaultMaxRooms,
-                std::move(rulebook)) {
+          rooms([this](ConnectionId to, const Bytes& packet) { Deliver(to, packet); }, std::move(senders),
+                RoomHost::kDefaultMaxRooms, std::move(rulebook)) {
         host->duplicatePeers = kMaxConnectionsPerAddress;
         enet_socket_set_option(host->socket, ENET_SOCKOPT_RCVBUF, kSocketBufferBytes);
     }
@@ -156,11 +156,13 @@ private:
 
 }  // namespace
 
-std::unique_ptr<EnetServer> EnetServer::Listen(const ServerAddress& address, Report report, RoomRulebook rulebook) {
+std::unique_ptr<EnetServer> EnetServer::Listen(const ServerAddress& address, Report report, RoomRulebook rulebook,
+                                               SenderRules senders) {
     ENetAddress bound{ENET_HOST_ANY, address.port};
     if (enet_address_set_host(&bound, address.host.c_str()) != 0) return nullptr;
     EnetHost host = MakeEnetHost(&bound, kMaxConnections);
-    return host ? std::make_unique<Server>(std::move(host), std::move(report), std::move(rulebook)) : nullptr;
+    return host ? std::make_unique<Server>(std::move(host), std::move(report), std::move(rulebook), std::move(senders))
+                : nullptr;
 }
 
 }  // namespace Tavrisk::Net

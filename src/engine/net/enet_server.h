@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/net/room_rules.h"
+#include "engine/net/sender_rules.h"
 #include "engine/net/server_address.h"
 
 namespace Tavrisk::Net {
@@ -16,7 +17,8 @@ public:
     using Report = std::function<void(const std::string& line)>;
 
     /// Nothing when the address cannot be bound. Port 0 takes any free one.
-    static std::unique_ptr<EnetServer> Listen(const ServerAddress& address, Report report, RoomRulebook rulebook);
+    static std::unique_ptr<EnetServer> Listen(const ServerAddress& address, Report report, RoomRulebook rulebook,
+                                              SenderRules senders);
     /// Tells every peer that the server is going.
     virtual ~EnetServer() = default;
 

@@ -24,7 +24,8 @@ struct LocalServer::Hub {
         if (found != inboxes.end()) found->second.packets.push_back({found->second.frame + delayFrames, packet});
     }
 
-    RoomHost host{[this](ConnectionId to, const Bytes& packet) { Post(to, packet); }};
+    /// In one program with the game, the host takes the sender rules from the types themselves.
+    RoomHost host{[this](ConnectionId to, const Bytes& packet) { Post(to, packet); }, SenderRules::Described()};
     /// A connection without an inbox is lost.
     std::map<ConnectionId, Inbox> inboxes;
     ConnectionId lastConnection = 0;
@@ -84,5 +85,7 @@ void LocalServer::SetDown(bool down) {
 }
 
 int LocalServer::RefusedCount() const { return hub->refusedCount; }
+
+void LocalServer::SetSenderRules(SenderRules rules) { hub->host.SetSenderRules(std::move(rules)); }
 
 }  // namespace Tavrisk::Net

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/net/sender_rules.h"
 #include "engine/net/transport.h"
 
 namespace Tavrisk::Net {
@@ -20,6 +21,8 @@ public:
     void SetDown(bool down);
     /// How many packets the host has dropped.
     int RefusedCount() const;
+    /// Replaces the sender rules that the host takes from the types, in rooms open and to come.
+    void SetSenderRules(SenderRules rules);
 
 private:
     struct Hub;

@@ -10,9 +10,10 @@ class NetView;
 
 /// The base of networked behaviours: it reaches the `NetView` of its object and sends remote calls through it.
 ///
-/// A remote call reaches every component of the object that describes, with `Remotes<...>()`, an operation of that
-/// name and argument list. Arguments are bools, numbers, enums, strings, vectors, rotations, colours and lists of
-/// them; objects travel as view ids. On an object without a view, and outside any room, calls stay on this peer.
+/// A remote call reaches every component of the object that describes, with `OwnerRemotes<...>()` or its kin, an
+/// operation of that name and argument list. Arguments are bools, numbers, enums, strings, vectors, rotations, colours
+/// and lists of them; objects travel as view ids. On an object without a view, and outside any room, calls stay on this
+/// peer. From another peer, a call runs only when its sender is one that the operation's description admits.
 class NetComponent : public Component {
 public:
     /// The view on this object, or absent.

@@ -72,6 +72,8 @@ public:
     int LocalPlayerNumber() const { return localPlayer; }
     int MasterNumber() const { return master; }
     bool IsMasterClient() const { return localPlayer == master; }
+    /// Calls and streams from other peers that this peer has dropped before any component saw them.
+    int RefusedCount() const;
 
     /// Makes the template, which has a `NetView`, here at once and on every other peer, late joiners included.
     /// This peer owns it. Without a rotation it keeps the template's own.

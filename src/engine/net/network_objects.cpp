@@ -2,6 +2,7 @@
 
 #include "engine/content/content.h"
 #include "engine/net/network_parts.h"
+#include "engine/net/sender_rules.h"
 #include "engine/net/value_wire.h"
 
 namespace Tavrisk {
@@ -23,11 +24,24 @@ bool Fits(const OperationInfo& receiver, Arguments arguments, Reader& reader) {
     return true;
 }
 
+/// What every peer's copy of a remote operation's description says of who may send it, for the sending side.
+const Net::SenderRules& DescribedSenders() {
+    static const Net::SenderRules described = Net::SenderRules::Described();
+    return described;
+}
+
 /// Why a call from the network must not run on an object; empty when it may, or when nothing there has that name.
-std::string_view Objection(Object& object, std::string_view name, Arguments arguments) {
+/// Every receiver has to admit the sender, so that none of them sees a call that another would refuse.
+std::string_view Objection(Object& object, const Net::Call& call, Arguments arguments, int master) {
+    const std::string_view name = call.name;
     Reader reader(&object);
     bool received = false;
     bool named = false;
+    for (const auto& component : object.Components()) {
+        const OperationInfo* receiver = FindReceiver(*component, name, arguments);
+        if (receiver && !Net::Admits(receiver->sender, call.viewId, call.sender, master))
+            return "its sender may not make it on this object";
+    }
     for (const auto& component : object.Components()) {
         const OperationInfo* receiver = FindReceiver(*component, name, arguments);
         if (receiver && !Fits(*receiver, arguments, reader)) return "an argument is out of range";
@@ -54,6 +68,8 @@ void Network::Destroy(Ref<Object> object) {
 }
 
 Ref<NetView> Network::FindView(int viewId) const { return parts->views.Find(viewId); }
+
+int Network::RefusedCount() const { return parts->refusedCount; }
 
 void Network::LoadScene(const std::string& name) {
     Engine::Current().LoadScene(name);
@@ -95,6 +111,8 @@ void Network::Parts::DestroySpawned(const std::function<bool(const NetView&)>& m
 void Network::Parts::ShareCall(int viewId, NetComponent::Route route, std::string_view name,
                                Arguments arguments) const {
     if (viewId == 0 || !(route.buffered ? IsSharing() : HasCompany())) return;
+    // The others, and the host, would refuse it: a copy that mirrors what its owner decides, say.
+    if (!DescribedSenders().Admits(name, arguments, viewId, network.localPlayer, network.master)) return;
     std::optional<Net::Bytes> bytes = Net::EncodeValues(arguments);
     if (!bytes) {
         LogError("The arguments of the remote call {} cannot travel over the network", name);
@@ -142,9 +160,12 @@ void Network::Parts::Handle(const Net::Call& call) {
     const Ref<NetView> view = StartedView(call.viewId);
     if (!view) return;
     const std::optional<Value::List> arguments = Net::DecodeValues(call.arguments);
-    const std::string_view objection = arguments ? Objection(view->Self(), call.name, *arguments) : "it is garbled";
+    const std::string_view objection =
+        arguments ? Objection(view->Self(), call, *arguments, network.master) : "it is garbled or not finite";
     if (!objection.empty()) {
-        LogWarning("Dropped the call {} from player {}: {}", call.name, call.sender, objection);
+        ++refusedCount;
+        if (refusedCalls.emplace(call.sender, call.name).second)
+            LogWarning("Dropped the call {} from player {}: {}", call.name, call.sender, objection);
         return;
     }
     RunCall(view->Self(), call.sender, call.name, *arguments);
@@ -180,12 +201,14 @@ void Network::Parts::Handle(const Net::Despawn& despawn) const {
     if (state == State::InRoom && view && view->Owner() == despawn.sender) view->Self().Destroy();
 }
 
-void Network::Parts::Handle(const Net::Stream& stream) const {
+void Network::Parts::Handle(const Net::Stream& stream) {
     const Ref<NetView> view = StartedView(stream.viewId);
     if (!view) return;
     std::optional<Value::List> values = Net::DecodeValues(stream.values);
     if (!values || view->IsMine() || view->Owner() != stream.sender) {
-        LogWarning("Dropped a stream for view {} from player {}", stream.viewId, stream.sender);
+        ++refusedCount;
+        if (refusedCalls.emplace(stream.sender, "a stream").second)
+            LogWarning("Dropped a stream for view {} from player {}", stream.viewId, stream.sender);
         return;
     }
     NetStream received(std::move(*values));

@@ -46,7 +46,7 @@ struct Network::Parts {
     void Handle(const Net::Call& call);
     void Handle(const Net::Spawn& spawn);
     void Handle(const Net::Despawn& despawn) const;
-    void Handle(const Net::Stream& stream) const;
+    void Handle(const Net::Stream& stream);
     void Handle(const Net::LoadScene& load) const;
 
     Network& network;
@@ -64,8 +64,10 @@ struct Network::Parts {
     int sender = 0;
     /// The name of the remote call that is running.
     std::string_view callName;
-    /// Calls refused by a receiver, by sender and name, so that each is logged once.
+    /// Calls refused here or by a receiver, by sender and name, so that each is logged once.
     std::set<std::pair<int, std::string>> refusedCalls;
+    /// Calls and streams from other peers that were dropped before any component saw them.
+    int refusedCount = 0;
 };
 
 }  // namespace Tavrisk

@@ -3,13 +3,17 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/net/value_wire.h"
+
 namespace Tavrisk::Net {
 
-Room::Room(std::string name, std::string gameVersion, int maxPlayers, Deliver deliver, const RoomRules* rules)
+Room::Room(std::string name, std::string gameVersion, int maxPlayers, Deliver deliver, const SenderRules& senders,
+           const RoomRules* rules)
     : name(std::move(name)),
       gameVersion(std::move(gameVersion)),
       maxPlayers(static_cast<std::size_t>(std::clamp(maxPlayers, 1, kMaxRoomPlayers))),
       deliver(std::move(deliver)),
+      senders(&senders),
       rules(rules) {}
 
 bool Room::Admits(std::string_view version) const { return version == gameVersion && members.size() < maxPlayers; }
@@ -51,6 +55,10 @@ Refusal Room::Relay(ConnectionId from, Message& message) {
 
 Refusal Room::Handle(Member& from, Call& call) {
     call.sender = from.player.number;
+    const std::optional<Value::List> arguments = DecodeValues(call.arguments);
+    if (!arguments) return "a call whose arguments are garbled or not finite";
+    if (!senders->Admits(call.name, *arguments, call.viewId, call.sender, Master()))
+        return "a call that its sender may not make on that view";
     if (call.target != kToOthers) {
         // The target may just have left, which is nobody's fault.
         if (const Member* target = Find(call.target)) deliver(target->connection, Encode(call));
@@ -94,6 +102,7 @@ Refusal Room::Handle(Member& from, Forget& forget) {
 Refusal Room::Handle(Member& from, Stream& stream) {
     stream.sender = from.player.number;
     if (!Owns(from, stream.viewId)) return "a stream for another player's view";
+    if (!DecodeValues(stream.values)) return "a stream whose values are garbled or not finite";
     SendToAllBut(stream.sender, Encode(stream));
     return {};
 }

@@ -7,6 +7,7 @@
 
 #include "engine/net/protocol.h"
 #include "engine/net/room_rules.h"
+#include "engine/net/sender_rules.h"
 
 namespace Tavrisk::Net {
 
@@ -24,8 +25,10 @@ public:
     static constexpr std::size_t kMaxBufferedMessages = 1024;
     static constexpr std::size_t kMaxBufferedBytes = std::size_t{128} * 1024;
 
-    /// Without rules, the room takes any scene and spawn; `rules` must outlive it.
-    Room(std::string name, std::string gameVersion, int maxPlayers, Deliver deliver, const RoomRules* rules = nullptr);
+    /// Without rules, the room takes any scene and spawn. It relays only the calls that `senders` lets their sender
+    /// make. Both must outlive it.
+    Room(std::string name, std::string gameVersion, int maxPlayers, Deliver deliver, const SenderRules& senders,
+         const RoomRules* rules = nullptr);
 
     bool Admits(std::string_view version) const;
     bool IsEmpty() const { return members.empty(); }
@@ -73,6 +76,7 @@ private:
     std::string gameVersion;
     std::size_t maxPlayers;
     Deliver deliver;
+    const SenderRules* senders;
     const RoomRules* rules;
     std::vector<Member> members;
     std::vector<Buffered> buffer;

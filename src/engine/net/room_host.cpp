@@ -9,8 +9,8 @@ std::string UserIdOf(ConnectionId connection) { return "user-" + std::to_string(
 
 }  // namespace
 
-RoomHost::RoomHost(Deliver deliver, std::size_t maxRooms, RoomRulebook rulebook)
-    : deliver(std::move(deliver)), maxRooms(maxRooms), rulebook(std::move(rulebook)) {}
+RoomHost::RoomHost(Deliver deliver, SenderRules senders, std::size_t maxRooms, RoomRulebook rulebook)
+    : deliver(std::move(deliver)), maxRooms(maxRooms), senders(std::move(senders)), rulebook(std::move(rulebook)) {}
 
 void RoomHost::Connect(ConnectionId connection) {
     roomOf.emplace(connection, kNoRoom);
@@ -61,7 +61,7 @@ void RoomHost::OpenRoom(ConnectionId connection, const CreateRoom& request) {
         return;
     }
     const RoomId id = ++lastRoom;
-    rooms.try_emplace(id, "room-" + std::to_string(id), request.gameVersion, request.maxPlayers, deliver,
+    rooms.try_emplace(id, "room-" + std::to_string(id), request.gameVersion, request.maxPlayers, deliver, senders,
                       FindRoomRules(rulebook, request.gameVersion));
     Enter(connection, id, request.nickName);
 }

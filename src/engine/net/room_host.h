@@ -12,8 +12,9 @@ class RoomHost {
 public:
     static constexpr std::size_t kDefaultMaxRooms = 1000;
 
-    /// A room takes the rules of its game version from `rulebook`.
-    explicit RoomHost(Deliver deliver, std::size_t maxRooms = kDefaultMaxRooms, RoomRulebook rulebook = {});
+    /// A room takes the rules of its game version from `rulebook`, and relays a call only when `senders` lets its
+    /// sender make it.
+    RoomHost(Deliver deliver, SenderRules senders, std::size_t maxRooms = kDefaultMaxRooms, RoomRulebook rulebook = {});
 
     /// Registers a new connection and welcomes it.
     void Connect(ConnectionId connection);
@@ -22,6 +23,8 @@ public:
     Refusal Receive(ConnectionId from, ByteSpan packet);
 
     std::size_t RoomCount() const { return rooms.size(); }
+    /// For rooms open and to come.
+    void SetSenderRules(SenderRules rules) { senders = std::move(rules); }
 
 private:
     using RoomId = std::uint64_t;
@@ -34,6 +37,7 @@ private:
 
     Deliver deliver;
     std::size_t maxRooms;
+    SenderRules senders;
     RoomRulebook rulebook;
     std::map<ConnectionId, RoomId> roomOf;
     std::map<RoomId, Room> rooms;

@@ -170,7 +170,7 @@ FieldInfo FieldOfType(std::string_view name) {
 /// Collects a description, inside `static void Describe(Type<Door>& type)`:
 ///
 ///     using T = Door;
-///     type.Base<Mechanism>().Fields<&T::speed, &T::onOpened>().Operations<&T::Open>().Remotes<&T::RpcOpen>();
+///     type.Base<Mechanism>().Fields<&T::speed, &T::onOpened>().Operations<&T::Open>().OwnerRemotes<&T::RpcOpen>();
 ///
 /// Names come from the members. A class without a `Describe` of its own has its base's.
 template <class T>
@@ -231,12 +231,8 @@ public:
         AddFunction<Function>(name, false);
         return *this;
     }
-    /// Operations that the network may call too, when the caller is not named below: refused from every other peer.
-    template <auto... Functions>
-    Type& Remotes() {
-        (AddFunction<Functions>(NameOf<Functions>(), true), ...);
-        return *this;
-    }
+    // A remote operation always says who may send it, so there is no plain `Remotes`: one without a rule would be
+    // refused from every other peer.
     /// Remote operations that only the owner of the object's view may send from another peer.
     template <auto... Functions>
     Type& OwnerRemotes() {

@@ -60,7 +60,7 @@ void GameManager::Describe(Type<GameManager>& type) {
         .SharedFields<&Shared::playingSpecialEvent>()
         .Operations<&T::RespawnLocalPlayer, &T::CompleteTutorial, &T::SetNextLevel, &T::SetNextLevelAsPrevious>()
         .Operations<&T::SetBattleInProgress, &T::SetSpecialEvent>()
-        .Remotes<&T::InstantiatePlayer>();
+        .MasterRemotes<&T::InstantiatePlayer>();
 }
 
 void GameManager::OnCreate() {

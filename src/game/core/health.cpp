@@ -44,7 +44,7 @@ void Health::Describe(Type<Health>& type) {
         .Operations<&T::TakeDamage, &T::ForceDamage, &T::Kill, &T::Revive, &T::ResetHealth, &T::AutoDeath>()
         .Operations<&T::StopInvincible, &T::AddHealthPoints, &T::AddSuperPoints, &T::AddDashPoints, &T::AddMoney>()
         .Operations<&T::AddAmmo, &T::AddPerk, &T::TriggerPerk, &T::Blink, &T::ResetColor, &T::ActivateLifeIndicator>()
-        .Remotes<&T::RpcHealthSetMaterialColor, &T::RpcHealthUpdateLifeIndicators, &T::RpcHealthRespawn>();
+        .OwnerRemotes<&T::RpcHealthSetMaterialColor, &T::RpcHealthUpdateLifeIndicators, &T::RpcHealthRespawn>();
 }
 
 void Health::OnCreate() {

@@ -20,7 +20,7 @@ void StateMachine::Describe(Type<StateMachine>& type) {
         .Property<&T::CurrentStateId>("currentStateId")
         .Operation<static_cast<void (T::*)(std::string_view)>(&T::Set)>("Set")
         .Operations<&T::Pop>()
-        .Remotes<&T::RpcSync>();
+        .OwnerRemotes<&T::RpcSync>();
 }
 
 void StateMachine::Register(State& state, bool isDefault) {

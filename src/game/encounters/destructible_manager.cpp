@@ -27,7 +27,7 @@ void Replay(const std::string& path, std::string_view operation) {
 
 void DestructibleManager::Describe(Type<DestructibleManager>& type) {
     using T = DestructibleManager;
-    type.Fields<&T::droppableTemplatesList>().Remotes<&T::RpcForceDeath, &T::RpcForceExplode>();
+    type.Fields<&T::droppableTemplatesList>().MemberRemotes<&T::RpcForceDeath, &T::RpcForceExplode>();
 }
 
 void DestructibleManager::Register(Object& prop) {

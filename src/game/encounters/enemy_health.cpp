@@ -21,7 +21,7 @@ void EnemyHealth::Describe(Type<EnemyHealth>& type) {
         .Fields<&T::armorFXBreakTemplate, &T::armorPieces, &T::hasArmor, &T::startingArmorLife, &T::currentArmorLife>()
         .Fields<&T::onDeath, &T::isDestructible, &T::enemyRenderer, &T::blinkingTime>()
         .Operations<&T::TakeDamage, &T::Blink>()
-        .Remotes<&T::RpcSetMaterialColor, &T::RpcUpdateLifeIndicators>();
+        .OwnerRemotes<&T::RpcSetMaterialColor, &T::RpcUpdateLifeIndicators>();
 }
 
 void EnemyHealth::OnCreate() {

@@ -21,7 +21,7 @@ const char* RestingClip() { return BattleManager::Statics().battleInProgress ? "
 
 void State_MC_Idle::Describe(Type<State_MC_Idle>& type) {
     using T = State_MC_Idle;
-    type.Base<State>().Operations<&T::CmdPlayIdle>().Remotes<&T::RpcPlayIdle>();
+    type.Base<State>().Operations<&T::CmdPlayIdle>().OwnerRemotes<&T::RpcPlayIdle>();
 }
 
 void State_MC_Idle::OnInit() {

@@ -57,6 +57,11 @@ TEST_F(Intruder, IsStoppedByTheHostFromActingForOthers) {
         PlayerLeft{1, 3},
         Left{},
         CreateRoom{},
+        // Only the owner of the view may send these, and nobody may call what is not remote.
+        Call{.viewId = victim, .name = "RpcColor", .arguments = Packed({ToValue(std::array{1.0f, 1.0f, 1.0f, 1.0f})})},
+        Call{.viewId = victim, .name = "RpcSay", .arguments = Packed({1})},
+        Call{.viewId = victim, .name = "Cheat", .arguments = Packed({})},
+        Call{.viewId = victim, .name = "RpcSay", .arguments = {1, 0, 200}},
     };
     for (const Message& attempt : attempts) line->Send(Encode(attempt));
 
@@ -64,14 +69,26 @@ TEST_F(Intruder, IsStoppedByTheHostFromActingForOthers) {
     ExpectNoHarm();
 }
 
-TEST_F(Intruder, IsStoppedByThePeersFromUsingWhatIsNotMeantForTheNetwork) {
+/// The same intruder on a host that lets through whatever a type describes, as a server of another build might.
+class IntruderOnALaxHost : public Intruder {
+protected:
+    IntruderOnALaxHost() {
+        std::vector<SenderRule> rules = SenderRules::Described().All();
+        for (SenderRule& rule : rules) rule.member = true;
+        rules.push_back({.name = "Cheat", .member = true});
+        server.SetSenderRules(SenderRules(rules));
+    }
+};
+
+TEST_F(IntruderOnALaxHost, IsStoppedByThePeersBeforeAnyReceiverRuns) {
     const std::vector<Message> attempts = {
         Call{.viewId = victim, .name = "Cheat", .arguments = Packed({})},
-        Call{.viewId = victim, .name = "RpcSay", .arguments = {1, 0, 200}},
+        Call{.viewId = victim, .name = "RpcColor", .arguments = Packed({ToValue(std::array{1.0f, 1.0f, 1.0f, 1.0f})})},
         Call{.viewId = victim, .name = "RpcColor", .arguments = Packed({ToValue(std::vector{1.0, 1.0})})},
         Call{.viewId = victim,
-             .name = "RpcColor",
-             .arguments = Packed({ToValue(std::vector{1.0, 1.0, 1.0, std::nan("")})})},
+             .name = "RpcEverything",
+             .arguments = Packed({true, 1, 1.0, Vec3{}, Quat{}, Color{}, Value::List{1.0, 2.0}})},
+        Call{.viewId = victim - 1, .name = "RpcSay", .arguments = Packed({1})},
         Net::Spawn{0, kOwnId, "../../etc/passwd", {}, kUpright},
         Net::Spawn{0, kOwnId, "pebble", {}, kUpright},
         Net::Spawn{0, kOwnId, "post", {1e30f, 0, 0}, kUpright},
@@ -79,12 +96,24 @@ TEST_F(Intruder, IsStoppedByThePeersFromUsingWhatIsNotMeantForTheNetwork) {
     };
     for (const Message& attempt : attempts) line->Send(Encode(attempt));
 
+    EXPECT_EQ(server.RefusedCount(), 0);
     ExpectNoHarm();
-    EXPECT_EQ(warnings, std::ssize(attempts));
+    // Each call is logged once for its sender: the second "RpcColor" is not.
+    EXPECT_EQ(warnings, std::ssize(attempts) - 1);
+    EXPECT_EQ(On(1).RefusedCount(), 5);
+}
+
+TEST_F(IntruderOnALaxHost, LeavesTheOwnersCallsAndAnyMembersCallsToRun) {
+    const Ref<NetProbe> owned = CopyOn<NetProbe>(0, victim);
+    line->Send(Encode(Call{.viewId = victim, .name = "RpcSay", .arguments = Packed({"hi"})}));
+    owned->SendToOthers<&NetProbe::RpcColor>(std::array{1.0f, 1.0f, 1.0f, 1.0f});
+    Step(2);
+    EXPECT_EQ(HeardOn(1), (Lines{"part hi from 3", "color"}));
+    EXPECT_EQ(On(1).RefusedCount(), 0);
 }
 
 TEST_F(Intruder, CanOnlyFillItsOwnShareOfTheBuffer) {
-    const Bytes call = Encode(Call{.viewId = 1, .buffered = true, .name = "RpcNone", .arguments = Packed({})});
+    const Bytes call = Encode(Call{.viewId = 1, .buffered = true, .name = "RpcSay", .arguments = Packed({"x"})});
     for (std::size_t i = 0; i < Room::kMaxBufferedMessages + 5; ++i) line->Send(call);
     const int later = SpawnOn(0);
     EXPECT_EQ(server.RefusedCount(), 5);
@@ -120,7 +149,7 @@ TEST(Wire, ListsNestedTooDeeplyAreRefused) {
 
 TEST(Host, OpensNoMoreRoomsThanItsLimitAndFreesEmptyOnes) {
     std::optional<Message> lastAnswer;
-    RoomHost host([&](ConnectionId, const Bytes& packet) { lastAnswer = Decode(packet); }, 1);
+    RoomHost host([&](ConnectionId, const Bytes& packet) { lastAnswer = Decode(packet); }, {}, 1);
     for (const ConnectionId connection : {1, 2}) {
         host.Connect(connection);
         host.Receive(connection, Encode(CreateRoom{}));

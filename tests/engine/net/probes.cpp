@@ -30,12 +30,15 @@ void NetProbe::Cheat() { Heard().emplace_back("cheated"); }
 
 void NetProbe::Describe(Type<NetProbe>& type) {
     using T = NetProbe;
-    type.Fields<&T::label>().Operations<&T::Cheat>().Remotes<&T::RpcSay, &T::RpcColor, &T::RpcEverything>();
+    type.Fields<&T::label>()
+        .Operations<&T::Cheat>()
+        .MemberRemotes<&T::RpcSay>()
+        .OwnerRemotes<&T::RpcColor, &T::RpcEverything>();
 }
 
 void NetCounter::RpcSay(int number) { NetProbe::Heard().push_back(fmt::format("count {}", number)); }
 
-void NetCounter::Describe(Type<NetCounter>& type) { type.Remotes<&NetCounter::RpcSay>(); }
+void NetCounter::Describe(Type<NetCounter>& type) { type.OwnerRemotes<&NetCounter::RpcSay>(); }
 
 ProbeTest::ProbeTest() {
     Define("templates", R"({

@@ -1,4 +1,5 @@
 #include "engine/net/room_host.h"
+#include "engine/net/value_wire.h"
 #include "probes.h"
 
 namespace Tavrisk::Net {
@@ -7,6 +8,8 @@ namespace {
 constexpr std::array<float, 4> kUpright{0, 0, 0, 1};
 constexpr int kRuled = 1;
 constexpr int kFree = 2;
+
+Bytes Packed(const Value::List& values) { return EncodeValues(values).value(); }
 
 /// A host whose rooms of version "battle" may only go to "Hall" and hold two "post"s of each player.
 class RuledHost : public testing::Test {
@@ -22,6 +25,19 @@ protected:
         return {{"battle", {.scenes = {"Hall"}, .templates = {"post"}, .objectsPerPlayer = 2}}};
     }
 
+    static SenderRules Senders() {
+        const std::vector<SenderRule> rules = {
+            {"RpcOwn", "vrcl", true, false, false},
+            {"RpcOrder", "", false, true, false},
+            {"RpcAny", "s", false, false, true},
+            {"RpcNone", "", false, false, true},
+            // Two types that share a name and argument list, with different rules.
+            {"RpcShared", "i", true, false, false},
+            {"RpcShared", "i", false, true, false},
+        };
+        return SenderRules(rules);
+    }
+
     /// The kinds of message that a connection has been sent since the last time.
     std::vector<std::size_t> Take(ConnectionId connection) { return std::exchange(sent[connection], {}); }
 
@@ -35,8 +51,8 @@ protected:
 
     std::map<ConnectionId, std::vector<std::size_t>> sent;
     std::map<ConnectionId, Joined> lastJoined;
-    RoomHost host{[this](ConnectionId to, const Bytes& packet) { Deliver(to, packet); }, RoomHost::kDefaultMaxRooms,
-                  Rulebook()};
+    RoomHost host{[this](ConnectionId to, const Bytes& packet) { Deliver(to, packet); }, Senders(),
+                  RoomHost::kDefaultMaxRooms, Rulebook()};
 };
 
 const std::size_t kDespawn = Message(Despawn{}).index();
@@ -78,10 +94,67 @@ TEST_F(RuledHost, ARoomOfARuledVersionRelaysOnlyItsScenesAndTemplatesAndFewObjec
     }
 }
 
+TEST_F(RuledHost, RelaysOnlyTheCallsThatTheirRulesLetTheirSendersMakeWithFiniteNumbers) {
+    host.Receive(1, Encode(CreateRoom{"v1", "Master"}));
+    host.Receive(2, Encode(JoinRandom{"v1", "Guest"}));
+    const int masters = kViewBlock + 1;
+    const int guests = 2 * kViewBlock + 1;
+    const int scene = 7;
+    const Value::List finite = {Vec3{1, 2, 3}, Quat{1, 0, 0, 0}, Color{1, 1, 1, 1}, Value::List{1.0, 2.0}};
+    const auto with = [&](std::size_t at, Value number) {
+        Value::List changed = finite;
+        changed[at] = std::move(number);
+        return changed;
+    };
+    struct Attempt {
+        ConnectionId from;
+        int viewId;
+        std::string name;
+        Value::List arguments;
+        bool relayed;
+    };
+    const std::vector<Attempt> attempts = {
+        {2, guests, "RpcOwn", finite, true},
+        {2, masters, "RpcOwn", finite, false},
+        {2, scene, "RpcOwn", finite, false},
+        {1, scene, "RpcOwn", finite, true},
+        {1, guests, "RpcOwn", finite, false},
+        {2, guests, "RpcOrder", {}, false},
+        {1, guests, "RpcOrder", {}, true},
+        {2, masters, "RpcAny", {"hi"}, true},
+        // A name and argument list that no rule names.
+        {2, masters, "RpcAny", {1}, false},
+        {2, guests, "RpcUnknown", {}, false},
+        // Where rules differ, what either admits.
+        {2, guests, "RpcShared", {1}, true},
+        {1, guests, "RpcShared", {1}, true},
+        {2, masters, "RpcShared", {1}, false},
+        // Numbers that are not finite, wherever they are.
+        {2, guests, "RpcOwn", with(0, Vec3{0, kInfinity, 0}), false},
+        {2, guests, "RpcOwn", with(1, Quat{std::nanf(""), 0, 0, 0}), false},
+        {2, guests, "RpcOwn", with(2, Color{1, 1, 1, -kInfinity}), false},
+        {2, guests, "RpcOwn", with(3, Value::List{1.0, std::nan("")}), false},
+    };
+    for (const Attempt& attempt : attempts) {
+        SCOPED_TRACE(fmt::format("{} from {} on {}", attempt.name, attempt.from, attempt.viewId));
+        Take(1);
+        Take(2);
+        const Call call{.viewId = attempt.viewId, .name = attempt.name, .arguments = Packed(attempt.arguments)};
+        EXPECT_EQ(Refuses(attempt.from, call), !attempt.relayed);
+        EXPECT_EQ(Take(attempt.from == 1 ? 2 : 1).size(), attempt.relayed ? 1u : 0u);
+    }
+
+    EXPECT_FALSE(Refuses(2, Stream{0, guests, Packed({1.0, Vec3{1, 2, 3}})}));
+    EXPECT_EQ(Take(1).size(), 1u);
+    EXPECT_TRUE(Refuses(2, Stream{0, guests, Packed({1.0, Vec3{1, std::nanf(""), 3}})}));
+    EXPECT_TRUE(Refuses(2, Stream{0, guests, Packed({kInfinity})}));
+    EXPECT_EQ(Take(1).size(), 0u);
+}
+
 TEST_F(RuledHost, ASpawnThatCannotBeKeptForLateJoinersReachesNobody) {
     host.Receive(1, Encode(CreateRoom{"v1", "Master"}));
     host.Receive(2, Encode(JoinRandom{"v1", "Guest"}));
-    const Bytes call = Encode(Call{.viewId = 1, .buffered = true, .name = "RpcNone"});
+    const Bytes call = Encode(Call{.viewId = 1, .buffered = true, .name = "RpcNone", .arguments = {0, 0}});
     for (std::size_t i = 0; i < Room::kMaxBufferedMessages; ++i) host.Receive(2, call);
     Take(1);
 

@@ -2,10 +2,12 @@
 
 #include "engine/content/content.h"
 #include "engine/net/protocol.h"
+#include "engine/net/sender_rules.h"
 #include "engine/net/value_wire.h"
 #include "game/core/data_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/health.h"
+#include "game/core/state_machine.h"
 #include "support/room_test.h"
 
 namespace Tavrisk {
@@ -70,40 +72,61 @@ std::vector<Net::Call> CallsOn(const Object& target, int viewId, const Extremes&
     return calls;
 }
 
-using HostilePeer = RoomTest;
+/// A room of two games in the battle, and a stranger who writes its own packets.
+class HostilePeer : public RoomTest {
+protected:
+    /// Sends every remote call of the local fighter, with extreme arguments, on the fighter's view.
+    void SendEveryCall() {
+        OpenRoom(2);
+        Open("Room1");
+        Wait(1);
+        fighter = GameManager::LocalPlayerHealth();
+        ASSERT_TRUE(fighter);
+        const int gems = DataManager::Statics().money;
+        const std::string state = fighter->Get<StateMachine>()->CurrentStateId();
+        const Vec3 position = fighter->Position();
+        const auto stranger = server.Connect();
+        stranger->Send(Net::Encode(Net::JoinRandom{On(0).gameVersion, "Stranger"}));
+        Step(2);
+        ASSERT_EQ(On(0).PlayerCount(), 3);
 
-TEST_F(HostilePeer, ExtremeArgumentsToEveryRemoteCallLeaveTheFighterSound) {
-    OpenRoom(2);
-    Open("Room1");
-    Wait(1);
-    const Ref<Health> fighter = GameManager::LocalPlayerHealth();
-    ASSERT_TRUE(fighter);
-    const int gems = DataManager::Statics().money;
-    const auto stranger = server.Connect();
-    stranger->Send(Net::Encode(Net::JoinRandom{On(0).gameVersion, "Stranger"}));
-    Step(2);
-    ASSERT_EQ(On(0).PlayerCount(), 3);
-
-    int deaths = 0;
-    constexpr float kHuge = std::numeric_limits<float>::max();
-    for (const Extremes& extremes :
-         {Extremes{std::numeric_limits<int>::min(), -kHuge, ""}, Extremes{1, 0, "none"}, Extremes{1, 1e5f, "none"},
-          Extremes{std::numeric_limits<int>::max(), kHuge, "../x{}"}}) {
-        for (const Net::Call& call : CallsOn(fighter->Self(), fighter->netId, extremes)) {
-            SCOPED_TRACE(fmt::format("{} with {}", call.name, extremes.whole));
-            stranger->Send(Net::Encode(call));
-            stranger->Flush();
-            Step(4);
-            deaths += fighter->IsAlive() ? 0 : 1;
-            ASSERT_TRUE(WaitUntil([&] { return fighter->IsAlive() && !fighter->invincible; }));
-            ASSERT_LT(Length(fighter->Position()), 100);
-            ASSERT_NEAR(Length(fighter->Self().Forward()), 1, 1e-3);
-            ASSERT_LE(fighter->currentHealth, fighter->startingHealth);
+        constexpr float kHuge = std::numeric_limits<float>::max();
+        for (const Extremes& extremes :
+             {Extremes{std::numeric_limits<int>::min(), -kHuge, ""}, Extremes{1, 0, "none"}, Extremes{1, 1e5f, "none"},
+              Extremes{std::numeric_limits<int>::max(), kHuge, "../x{}"}}) {
+            for (const Net::Call& call : CallsOn(fighter->Self(), fighter->netId, extremes)) {
+                SCOPED_TRACE(fmt::format("{} with {}", call.name, extremes.whole));
+                stranger->Send(Net::Encode(call));
+                stranger->Flush();
+                ++sent;
+                Step(4);
+                ASSERT_EQ(fighter->currentHealth, fighter->startingHealth);
+                ASSERT_EQ(fighter->Get<StateMachine>()->CurrentStateId(), state);
+                ASSERT_LT(Distance(fighter->Position(), position), 0.01f);
+                ASSERT_NEAR(Length(fighter->Self().Forward()), 1, 1e-3);
+            }
         }
+        EXPECT_EQ(DataManager::Statics().money, gems);
     }
-    EXPECT_EQ(deaths, 0) << "a stranger's call killed the fighter";
-    EXPECT_EQ(fighter->currentHealth, fighter->startingHealth);
-    EXPECT_EQ(DataManager::Statics().money, gems);
+
+    Ref<Health> fighter;
+    int sent = 0;
+};
+
+TEST_F(HostilePeer, CannotMakeTheCallsOfAnotherPlayersFighter) {
+    SendEveryCall();
+    // Only the projectile's end, which whoever saw it hit may report, gets past the host.
+    EXPECT_GT(server.RefusedCount(), sent * 9 / 10);
+    EXPECT_LT(server.RefusedCount(), sent);
+}
+
+TEST_F(HostilePeer, IsStoppedByTheFightersGameWhereTheHostLetsItsCallsThrough) {
+    std::vector<Net::SenderRule> lax = Net::SenderRules::Described().All();
+    for (Net::SenderRule& rule : lax) rule.member = true;
+    server.SetSenderRules(Net::SenderRules(lax));
+    SendEveryCall();
+    EXPECT_EQ(server.RefusedCount(), 0);
+    EXPECT_GT(On(0).RefusedCount(), sent * 9 / 10);
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ public:
         type.Base<State>()
             .Fields<&T::isDefault, &T::walkAnim, &T::goingTo>()
             .Operations<&T::GoTo, &T::FireAt, &T::Destroy, &T::SetLookAt, &T::LookAtPlayer, &T::SetDefault>()
-            .Remotes<&T::RpcPlayAnim>();
+            .OwnerRemotes<&T::RpcPlayAnim>();
     }
 
 private:

@@ -26,7 +26,7 @@ constexpr float kDeathFade = 0.2f;
 
 void State_NPC_Hit::Describe(Type<State_NPC_Hit>& type) {
     using T = State_NPC_Hit;
-    type.Base<EnemyHitState>().Fields<&T::reactToHit, &T::onlyIfVisible>().Remotes<&T::RpcPlayHit>();
+    type.Base<EnemyHitState>().Fields<&T::reactToHit, &T::onlyIfVisible>().OwnerRemotes<&T::RpcPlayHit>();
 }
 
 void State_NPC_Hit::OnInit() {
@@ -89,7 +89,7 @@ void State_NPC_Hit::OnExit() {
 
 void State_NPC_Death::Describe(Type<State_NPC_Death>& type) {
     using T = State_NPC_Death;
-    type.Base<State>().Fields<&T::timerBeforeSplashScreen, &T::stateId>().Remotes<&T::RpcDie>();
+    type.Base<State>().Fields<&T::timerBeforeSplashScreen, &T::stateId>().OwnerRemotes<&T::RpcDie>();
 }
 
 void State_NPC_Death::OnEnter() {

@@ -31,7 +31,7 @@ Routine BossState::UpdateClosestEnemyRoutine() {
 }
 
 void GiantIdleState::Describe(Type<GiantIdleState>& type) {
-    type.Base<State>().Remotes<&GiantIdleState::RpcPlayIdle>();
+    type.Base<State>().OwnerRemotes<&GiantIdleState::RpcPlayIdle>();
 }
 
 void GiantIdleState::OnEnter() {

@@ -17,7 +17,7 @@ struct Shot {
 
 /// What everything that fires projectiles shares. Keep one as a member and describe its receiver:
 ///
-///     type.Remotes<&T::RpcPlayShoot, &Shooter::RPCDestroyBullet>();
+///     type.OwnerRemotes<&T::RpcPlayShoot>().MemberRemotes<&Shooter::RPCDestroyBullet>();
 ///     SendToAll<&T::RpcPlayShoot>(position, rotation, shooter.NextId(*this));
 ///     Shooter::Fire(bullet, {.position = position, .rotation = rotation, .id = id, .ownerView = View()});
 struct Shooter {

@@ -28,7 +28,7 @@ void EnemySpawner::Describe(Type<EnemySpawner>& type) {
         .Fields<&T::spawnType, &T::capsuleTemplate, &T::introAnimation, &T::autoSetParent, &T::attachToFirstSP>()
         .Fields<&T::waitForDeath, &T::showTimeIndicator, &T::useSpawnPointRotation, &T::addToCameraTargets>()
         .Fields<&T::onDeath, &T::spawnId>()
-        .Remotes<&T::RPCSpawn, &T::RPCPlayAppearFX>();
+        .MasterRemotes<&T::RPCSpawn, &T::RPCPlayAppearFX>();
 }
 
 void EnemySpawner::OnStart() {

@@ -54,7 +54,8 @@ void Trap_Canon::Describe(Type<Trap_Canon>& type) {
     type.Base<CyclingTrap>()
         .Fields<&T::damage, &T::fireRate, &T::projectileSpeed, &T::rotationSpeed, &T::followPlayer, &T::canon>()
         .Fields<&T::projectileTemplate, &T::spawnPosition, &T::onShot>()
-        .Remotes<&T::RpcPlayShootCanon, &Shooter::RPCDestroyBullet>();
+        .OwnerRemotes<&T::RpcPlayShootCanon>()
+        .MemberRemotes<&Shooter::RPCDestroyBullet>();
 }
 
 void Trap_Canon::OnStart() {

@@ -30,7 +30,7 @@ bool HasFloorAt(Vec3 point) {
 
 void State_ECC_Move::Describe(Type<State_ECC_Move>& type) {
     using T = State_ECC_Move;
-    type.Base<State>().Fields<&T::speed, &T::acceleration>().Remotes<&T::RpcPlayAnimChargerMove>();
+    type.Base<State>().Fields<&T::speed, &T::acceleration>().OwnerRemotes<&T::RpcPlayAnimChargerMove>();
 }
 
 void State_ECC_Move::OnInit() {
@@ -57,7 +57,7 @@ void State_ECC_Move::OnUpdate() {
 void State_ECC_Move::RpcPlayAnimChargerMove(const std::string& name) { CrossFade(name, kWalkFade); }
 
 void State_ECC_ChargeInit::Describe(Type<State_ECC_ChargeInit>& type) {
-    type.Base<AimState>().Remotes<&State_ECC_ChargeInit::RpcPlayAnimInit>();
+    type.Base<AimState>().OwnerRemotes<&State_ECC_ChargeInit::RpcPlayAnimInit>();
 }
 
 void State_ECC_ChargeInit::OnEnter() {
@@ -89,7 +89,7 @@ void State_ECC_Charge::Describe(Type<State_ECC_Charge>& type) {
         .Fields<&T::damage, &T::damageToEnemy, &T::maxDistance, &T::chargeSpeed, &T::backwardOnHitFactor, &T::horns>()
         .Fields<&T::dustFX, &T::dustDeltaX, &T::dustDeltaY, &T::stepClip, &T::wallClip>()
         .Operations<&T::PlayStep>()
-        .Remotes<&T::RpcPlayChargeFX, &T::RPCDamageToEnemyCharge>();
+        .OwnerRemotes<&T::RpcPlayChargeFX, &T::RPCDamageToEnemyCharge>();
 }
 
 void State_ECC_Charge::OnInit() {
@@ -166,7 +166,7 @@ void State_ECC_Stunned::Describe(Type<State_ECC_Stunned>& type) {
     using T = State_ECC_Stunned;
     type.Base<State>()
         .Fields<&T::stunnedDuration, &T::renderer>()
-        .Remotes<&T::RpcPlayAnimChargerStunned, &T::RpcSetOutlineColor>();
+        .OwnerRemotes<&T::RpcPlayAnimChargerStunned, &T::RpcSetOutlineColor>();
 }
 
 void State_ECC_Stunned::OnInit() {

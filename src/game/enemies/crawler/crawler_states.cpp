@@ -19,7 +19,9 @@ bool IsPlayer(const Health& target) { return target.isPlayer; }
 
 void State_ECR_Explode::Describe(Type<State_ECR_Explode>& type) {
     using T = State_ECR_Explode;
-    type.Base<CloseRangeState>().Fields<&T::timeBeforeExplosion, &T::blinkTime>().Remotes<&T::RpcPlayIdleAtkExplode>();
+    type.Base<CloseRangeState>()
+        .Fields<&T::timeBeforeExplosion, &T::blinkTime>()
+        .OwnerRemotes<&T::RpcPlayIdleAtkExplode>();
 }
 
 void State_ECR_Explode::OnEnter() { SendToAll<&State_ECR_Explode::RpcPlayIdleAtkExplode>(true); }
@@ -48,7 +50,7 @@ void State_ECR_Death::Describe(Type<State_ECR_Death>& type) {
     type.Base<EnemyDeathState>()
         .Fields<&T::sinkTimeout, &T::explodesOnDeath, &T::destroyFX, &T::damagesToEnemy, &T::damagesToPlayer>()
         .Fields<&T::hitDistance, &T::toDestroyOnExplose>()
-        .Remotes<&T::RpcOnDeath, &T::ExplodeCrawler>();
+        .OwnerRemotes<&T::RpcOnDeath, &T::ExplodeCrawler>();
 }
 
 void State_ECR_Death::Die() {

@@ -33,7 +33,8 @@ void State_ERC_JetPack_Idle::Describe(Type<State_ERC_JetPack_Idle>& type) {
     type.Base<State>()
         .Fields<&T::lookAtPlayer, &T::gun, &T::gun2, &T::gunGlow, &T::destroyOnLastPointReached, &T::fireRateSeconds>()
         .Fields<&T::maxFireCount, &T::pauseOnFirstTransform, &T::allowFire, &T::curGotoIndex>()
-        .Remotes<&T::RpcPlayShoot, &Shooter::RPCDestroyBullet>();
+        .OwnerRemotes<&T::RpcPlayShoot>()
+        .MemberRemotes<&Shooter::RPCDestroyBullet>();
 }
 
 void State_ERC_JetPack_Idle::OnInit() {
@@ -135,7 +136,7 @@ void State_ERC_JetPack_Idle_Quarvel::Describe(Type<State_ERC_JetPack_Idle_Quarve
     using T = State_ERC_JetPack_Idle_Quarvel;
     type.Base<State_ERC_JetPack_Idle>()
         .Fields<&T::turret, &T::gunTurret, &T::turretGlow, &T::turretFireRate, &T::defaultSpeed>()
-        .Remotes<&T::RpcPlayShootTurret>();
+        .OwnerRemotes<&T::RpcPlayShootTurret>();
 }
 
 void State_ERC_JetPack_Idle_Quarvel::OnInit() {

@@ -22,7 +22,7 @@ void State_EBC_Throw::Describe(Type<State_EBC_Throw>& type) {
         .Fields<&T::fakeBomb, &T::projectileTemplate, &T::handTransform, &T::landingFX>()
         .Fields<&T::rateTimer, &T::flightDuration, &T::targetForced>()
         .Operations<&T::ThrowBomb>()
-        .Remotes<&T::RpcPlayShoot>();
+        .OwnerRemotes<&T::RpcPlayShoot>();
 }
 
 void State_EBC_Throw::OnInit() {

@@ -50,7 +50,10 @@ void State_EGC_Move::OnExit() { EnableAgent(false); }
 
 void State_EGC_Aim::Describe(Type<State_EGC_Aim>& type) {
     using T = State_EGC_Aim;
-    type.Base<PosedAimState>().Fields<&T::gun>().Remotes<&T::RpcPlayShoot, &Shooter::RPCDestroyBullet>();
+    type.Base<PosedAimState>()
+        .Fields<&T::gun>()
+        .OwnerRemotes<&T::RpcPlayShoot>()
+        .MemberRemotes<&Shooter::RPCDestroyBullet>();
 }
 
 void State_EGC_Aim::Attack() {
@@ -67,7 +70,8 @@ void State_EHG_Aim::Describe(Type<State_EHG_Aim>& type) {
     using T = State_EHG_Aim;
     type.Base<AimState>()
         .Fields<&T::gun, &T::ammoCountDefault, &T::ammoCount, &T::needsRayCast, &T::onBulletDestroyClip>()
-        .Remotes<&T::RpcPlayAnimHeavy, &T::RpcPlayShootHeavy, &T::RPCDestroyBullet>();
+        .OwnerRemotes<&T::RpcPlayAnimHeavy, &T::RpcPlayShootHeavy>()
+        .MemberRemotes<&T::RPCDestroyBullet>();
 }
 
 void State_EHG_Aim::OnInit() {
@@ -117,7 +121,7 @@ void State_EHG_Aim::RPCDestroyBullet(const std::string& bulletId) {
 
 void State_EHG_Reload::Describe(Type<State_EHG_Reload>& type) {
     using T = State_EHG_Reload;
-    type.Base<State>().Fields<&T::reloadTime>().Remotes<&T::RpcPlayAnimHeavyReload>();
+    type.Base<State>().Fields<&T::reloadTime>().OwnerRemotes<&T::RpcPlayAnimHeavyReload>();
 }
 
 void State_EHG_Reload::OnInit() {

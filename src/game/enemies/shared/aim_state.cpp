@@ -64,7 +64,7 @@ bool AimState::HoldAim() {
 
 void PosedAimState::Describe(Type<PosedAimState>& type) {
     using T = PosedAimState;
-    type.Base<AimState>().Fields<&T::hexaShield>().Remotes<&T::RpcPlayAim, &T::RpcLookAt, &T::RpcPlayWalkAim>();
+    type.Base<AimState>().Fields<&T::hexaShield>().OwnerRemotes<&T::RpcPlayAim, &T::RpcLookAt, &T::RpcPlayWalkAim>();
 }
 
 void PosedAimState::OnInit() {

@@ -107,8 +107,8 @@ void DamageIntake::Suffer(const Hit& hit, int shownAmount) {
 void EnemyHitState::Describe(Type<EnemyHitState>& type) {
     using T = EnemyHitState;
     type.Base<DamageIntake>()
-        .Remotes<&T::RpcInstantiateGunHit, &T::RpcInstantiateDashHit, &T::RpcInstantiateSwordHit>()
-        .Remotes<&T::RpcDisplayDamage, &T::RpcCleanHandler>();
+        .OwnerRemotes<&T::RpcInstantiateGunHit, &T::RpcInstantiateDashHit, &T::RpcInstantiateSwordHit>()
+        .OwnerRemotes<&T::RpcDisplayDamage, &T::RpcCleanHandler>();
 }
 
 void EnemyHitState::RpcDisplayDamage(Vec3 position, int amount, const std::vector<float>& colorArr) {

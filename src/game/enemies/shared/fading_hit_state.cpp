@@ -3,7 +3,7 @@
 namespace Tavrisk {
 
 void FadingHitState::Describe(Type<FadingHitState>& type) {
-    type.Base<EnemyHitState>().Remotes<&FadingHitState::RpcPlayAnim>();
+    type.Base<EnemyHitState>().OwnerRemotes<&FadingHitState::RpcPlayAnim>();
 }
 
 void FadingHitState::OnInit() {

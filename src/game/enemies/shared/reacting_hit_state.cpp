@@ -17,7 +17,7 @@ void ReactingHitState::Describe(Type<ReactingHitState>& type) {
     using T = ReactingHitState;
     type.Base<EnemyHitState>()
         .Fields<&T::reactToHit, &T::onlyIfVisible, &T::hexaShield, &T::onHit, &T::hitCount>()
-        .Remotes<&T::RpcPlayHit>();
+        .OwnerRemotes<&T::RpcPlayHit>();
 }
 
 void ReactingHitState::OnInit() {

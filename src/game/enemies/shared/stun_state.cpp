@@ -10,8 +10,8 @@ void StunState::Describe(Type<StunState>& type) {
     using T = StunState;
     type.Base<DamageIntake>()
         .Fields<&T::duration, &T::renderer>()
-        .Remotes<&T::RpcInstantiateGunHitStunned, &T::RpcInstantiateDashHitStunned>()
-        .Remotes<&T::RpcInstantiateSwordHitStunned, &T::RpcSetOutlineColor>();
+        .OwnerRemotes<&T::RpcInstantiateGunHitStunned, &T::RpcInstantiateDashHitStunned>()
+        .OwnerRemotes<&T::RpcInstantiateSwordHitStunned, &T::RpcSetOutlineColor>();
 }
 
 void StunState::OnInit() {

@@ -21,7 +21,7 @@ State_ESC_Hit::State_ESC_Hit() : FadingHitState(kHitFade) {}
 
 void State_ESC_Hit::Describe(Type<State_ESC_Hit>& type) {
     using T = State_ESC_Hit;
-    type.Base<FadingHitState>().Fields<&T::shieldFXTransform, &T::shieldBlockFX>().Remotes<&T::RpcLookAt>();
+    type.Base<FadingHitState>().Fields<&T::shieldFXTransform, &T::shieldBlockFX>().OwnerRemotes<&T::RpcLookAt>();
 }
 
 void State_ESC_Hit::TakeDamage(const Hit& hit) {

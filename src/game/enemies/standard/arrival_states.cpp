@@ -44,7 +44,9 @@ void State_E_Enter::RpcPlayEnterAnim() {
 
 void State_E_Enter_Jump::Describe(Type<State_E_Enter_Jump>& type) {
     using T = State_E_Enter_Jump;
-    type.Base<State>().Fields<&T::endTransform, &T::durationJump>().Remotes<&T::RpcPlayJump, &T::RpcPlayWalk_Jump>();
+    type.Base<State>()
+        .Fields<&T::endTransform, &T::durationJump>()
+        .OwnerRemotes<&T::RpcPlayJump, &T::RpcPlayWalk_Jump>();
 }
 
 void State_E_Enter_Jump::OnEnter() {

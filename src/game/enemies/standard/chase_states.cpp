@@ -17,7 +17,7 @@ constexpr float kStanceFade = 0.5f;
 }  // namespace
 
 void State_ERC_Idle::Describe(Type<State_ERC_Idle>& type) {
-    type.Base<State>().Remotes<&State_ERC_Idle::RpcPlayIdle>();
+    type.Base<State>().OwnerRemotes<&State_ERC_Idle::RpcPlayIdle>();
 }
 
 void State_ERC_Idle::OnInit() {
@@ -68,7 +68,7 @@ void CloseRangeState::ShowStance(bool on) {
 }
 
 void State_ERC_Idle_Atk::Describe(Type<State_ERC_Idle_Atk>& type) {
-    type.Base<CloseRangeState>().Remotes<&State_ERC_Idle_Atk::RpcPlayIdleAtk>();
+    type.Base<CloseRangeState>().OwnerRemotes<&State_ERC_Idle_Atk::RpcPlayIdleAtk>();
 }
 
 void State_ERC_Idle_Atk::OnInit() {
@@ -98,7 +98,7 @@ void State_ERC_Move::Describe(Type<State_ERC_Move>& type) {
     type.Base<State>()
         .Fields<&T::bestTargetDist, &T::crossFadeTime, &T::isDefault>()
         .Operations<&T::SetDefault>()
-        .Remotes<&T::RpcPlayAnim>();
+        .OwnerRemotes<&T::RpcPlayAnim>();
 }
 
 void State_ERC_Move::OnInit() {

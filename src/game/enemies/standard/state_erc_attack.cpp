@@ -11,7 +11,7 @@ void State_ERC_Attack::Describe(Type<State_ERC_Attack>& type) {
     type.Base<MeleeAttackState>()
         .Fields<&T::triggerAttackFromAnim, &T::stunOnHit, &T::hexaShield>()
         .Operations<&T::Attack>()
-        .Remotes<&T::RpcAttackTrigger, &T::RpcAttack>();
+        .OwnerRemotes<&T::RpcAttackTrigger, &T::RpcAttack>();
 }
 
 void State_ERC_Attack::OnInit() {

@@ -16,7 +16,7 @@ void State_ERC_Death::Describe(Type<State_ERC_Death>& type) {
     type.Base<EnemyDeathState>()
         .Fields<&T::deathFX, &T::deathFXdeltaY>()
         .Operations<&T::StartSinking>()
-        .Remotes<&T::RpcOnDeath>();
+        .OwnerRemotes<&T::RpcOnDeath>();
 }
 
 void State_ERC_Death::Die() {

@@ -35,8 +35,8 @@ void State_ERC_KnockedOut::Describe(Type<State_ERC_KnockedOut>& type) {
     using T = State_ERC_KnockedOut;
     type.Base<DamageIntake>()
         .Fields<&T::duration, &T::renderer, &T::iconClickedAudio, &T::alreadyTriggered>()
-        .Remotes<&T::RpcInstantiateDashHitKnockedOut, &T::RpcInstantiateGunHitKnockedOut>()
-        .Remotes<&T::RpcSetOutlineColorKnocked>();
+        .OwnerRemotes<&T::RpcInstantiateDashHitKnockedOut, &T::RpcInstantiateGunHitKnockedOut>()
+        .OwnerRemotes<&T::RpcSetOutlineColorKnocked>();
 }
 
 void State_ERC_KnockedOut::OnInit() {

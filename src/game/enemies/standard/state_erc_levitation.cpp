@@ -22,8 +22,8 @@ void State_ERC_Levitation::Describe(Type<State_ERC_Levitation>& type) {
     type.Base<DamageIntake>()
         .Fields<&T::levitationTarget, &T::playerTransform, &T::hexaShield>()
         .Operations<&T::StartFall, &T::UpdateLife>()
-        .Remotes<&T::RpcPlayHitLevitation, &T::RpcPlayLevitationFall>()
-        .Remotes<&T::RpcInstantiateSwordHitLevitation, &T::RpcCleanHandlerLevitation>();
+        .OwnerRemotes<&T::RpcPlayHitLevitation, &T::RpcPlayLevitationFall>()
+        .OwnerRemotes<&T::RpcInstantiateSwordHitLevitation, &T::RpcCleanHandlerLevitation>();
 }
 
 void State_ERC_Levitation::OnInit() {
@@ -96,7 +96,7 @@ void State_ERC_Levitation::RpcCleanHandlerLevitation() {
 }
 
 void State_ERC_Down::Describe(Type<State_ERC_Down>& type) {
-    type.Base<State>().Remotes<&State_ERC_Down::RpcPlayDown>();
+    type.Base<State>().OwnerRemotes<&State_ERC_Down::RpcPlayDown>();
 }
 
 void State_ERC_Down::OnInit() {

@@ -49,7 +49,7 @@ void State_EBC_Attack::Describe(Type<State_EBC_Attack>& type) {
     type.Base<MeleeAttackState>()
         .Fields<&T::swordTrail>()
         .Operations<&T::StartTrail, &T::Attack>()
-        .Remotes<&T::RpcPlayAttack, &T::RpcEmitTrail, &T::RPCAttack>();
+        .OwnerRemotes<&T::RpcPlayAttack, &T::RpcEmitTrail, &T::RPCAttack>();
 }
 
 void State_EBC_Attack::OnInit() {
@@ -100,7 +100,7 @@ void State_EBC_Vanish::Describe(Type<State_EBC_Vanish>& type) {
         .Fields<&T::timeBetweenAttacks, &T::attackDamage, &T::damageRange, &T::swordTrail, &T::renderer, &T::sword>()
         .Fields<&T::vanishFX, &T::earthquakeFX, &T::vanishClip, &T::earthquakeClip>()
         .Operations<&T::StartTrail, &T::Earthquake>()
-        .Remotes<&T::RpcPlayVanish, &T::RpcEndVanish, &T::RpcEmitTrailVanish>();
+        .OwnerRemotes<&T::RpcPlayVanish, &T::RpcEndVanish, &T::RpcEmitTrailVanish>();
 }
 
 void State_EBC_Vanish::OnInit() {
@@ -189,7 +189,7 @@ void State_EBC_Vanish::SetTangible(bool on) {
 
 void State_EBC_Repulse::Describe(Type<State_EBC_Repulse>& type) {
     using T = State_EBC_Repulse;
-    type.Base<State>().Fields<&T::repulseFX>().Remotes<&T::RpcPlayRepulseFX>();
+    type.Base<State>().Fields<&T::repulseFX>().OwnerRemotes<&T::RpcPlayRepulseFX>();
 }
 
 void State_EBC_Repulse::OnInit() {

@@ -17,7 +17,8 @@ void PlayerNetwork::Describe(Type<PlayerNetwork>& type) {
     using T = PlayerNetwork;
     type.Fields<&T::onToggleShared, &T::onToggleLocal, &T::onToggleRemote>()
         .Operations<&T::ActivateSwitch, &T::ComboHit>()
-        .Remotes<&T::RpcActivateSwitch, &T::RpcComboHit, &T::RpcDisplayDamage>();
+        .OwnerRemotes<&T::RpcActivateSwitch, &T::RpcDisplayDamage>()
+        .MemberRemotes<&T::RpcComboHit>();
 }
 
 void PlayerNetwork::ActivateSwitch(const std::string& path) { SendToAll<&PlayerNetwork::RpcActivateSwitch>(path); }

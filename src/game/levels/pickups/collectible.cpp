@@ -35,7 +35,7 @@ void Collectible::Describe(Type<Collectible>& description) {
         .Fields<&T::popOnCreate, &T::maxPopDispersion, &T::popDispersionHeight, &T::attract>()
         .Fields<&T::minTimeBeforeAttraction, &T::minDistanceToAttract, &T::attractionSpeed, &T::minDistanceToTarget>()
         .Fields<&T::timeBeforeDeath, &T::type, &T::destroyOnCatch, &T::FXOnCatchTemplate, &T::deltaTargetPostionY>()
-        .Remotes<&T::DestroyCollectible>();
+        .MemberRemotes<&T::DestroyCollectible>();
 }
 
 void Collectible::OnStart() {

@@ -59,7 +59,7 @@ void LifePerk::Describe(Type<LifePerk>& type) {
     using T = LifePerk;
     type.Base<Perk>()
         .Fields<&T::lifeFXTemplate, &T::frequency, &T::lifePointHealed, &T::healDistance>()
-        .Remotes<&T::RpcShowLifeFX>();
+        .OwnerRemotes<&T::RpcShowLifeFX>();
 }
 
 void LifePerk::OnPerkStart() {
@@ -92,7 +92,7 @@ void LifePerk::OnStop() { SendToAll<&LifePerk::RpcShowLifeFX>(false); }
 void LifePerk::RpcShowLifeFX(bool on) { ShowEffect(on, lifeFXTemplate); }
 
 void ShieldPerk::Describe(Type<ShieldPerk>& type) {
-    type.Base<Perk>().Fields<&ShieldPerk::shieldFXTemplate>().Remotes<&ShieldPerk::RpcShowShield>();
+    type.Base<Perk>().Fields<&ShieldPerk::shieldFXTemplate>().OwnerRemotes<&ShieldPerk::RpcShowShield>();
 }
 
 void ShieldPerk::OnPerkStart() { SendToAll<&ShieldPerk::RpcShowShield>(true); }
@@ -108,7 +108,7 @@ void ShieldPerk::RpcShowShield(bool on) {
 
 void SpeedPerk::Describe(Type<SpeedPerk>& type) {
     using T = SpeedPerk;
-    type.Base<Perk>().Fields<&T::speedFXTemplate, &T::speedFactor>().Remotes<&T::RpcShowSpeedFX>();
+    type.Base<Perk>().Fields<&T::speedFXTemplate, &T::speedFactor>().OwnerRemotes<&T::RpcShowSpeedFX>();
 }
 
 void SpeedPerk::OnPerkStart() { SendToAll<&SpeedPerk::RpcShowSpeedFX>(true); }

@@ -34,7 +34,7 @@ void State_MC_Combo::Describe(Type<State_MC_Combo>& type) {
         .Fields<&T::levitationTransform, &T::FXFallTemplate, &T::fallAudio>()
         .SharedFields<&Shared::comboInProgress>()
         .Operations<&T::EnemyFall, &T::EnemyDown>()
-        .Remotes<&T::RpcLaunchCombo, &T::ComboSwordHitEnemy>();
+        .OwnerRemotes<&T::RpcLaunchCombo, &T::ComboSwordHitEnemy>();
 }
 
 void State_MC_Combo::OnInit() {

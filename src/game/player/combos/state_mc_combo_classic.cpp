@@ -24,7 +24,7 @@ void State_MC_ComboClassic::Describe(Type<State_MC_ComboClassic>& type) {
     using T = State_MC_ComboClassic;
     type.Base<ComboState>()
         .Operations<&T::EndCombo>()
-        .Remotes<&T::RpcLaunchComboClassic, &T::ComboClassicSwordHitEnemy>();
+        .OwnerRemotes<&T::RpcLaunchComboClassic, &T::ComboClassicSwordHitEnemy>();
 }
 
 void State_MC_ComboClassic::OnInit() {

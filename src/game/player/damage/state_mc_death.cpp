@@ -61,7 +61,7 @@ void State_MC_Death::Describe(Type<State_MC_Death>& type) {
     type.Base<State>()
         .Fields<&T::revivalFXTemplate, &T::timerBeforeSplashScreen>()
         .Operations<&T::Revive, &T::RespawnPlayer, &T::StopInvincible>()
-        .Remotes<&T::RpcDie>();
+        .OwnerRemotes<&T::RpcDie>();
 }
 
 void State_MC_Death::OnInit() { health->Respawned.Add(this, &State_MC_Death::OnRespawned); }

@@ -45,7 +45,7 @@ void HurtState::ShowDamage(int amount) const {
 
 void State_MC_Hit::Describe(Type<State_MC_Hit>& type) {
     using T = State_MC_Hit;
-    type.Base<State>().Fields<&T::hitAudio, &T::swordHitArmorAudio>().Remotes<&T::RpcTakeDamage>();
+    type.Base<State>().Fields<&T::hitAudio, &T::swordHitArmorAudio>().OwnerRemotes<&T::RpcTakeDamage>();
 }
 
 void State_MC_Hit::OnInit() {
@@ -104,7 +104,9 @@ void State_MC_Hit::OnUpdate() {
 
 void State_MC_Stunned::Describe(Type<State_MC_Stunned>& type) {
     using T = State_MC_Stunned;
-    type.Base<State>().Fields<&T::duration, &T::renderer>().Remotes<&T::RpcSetOutlineColor, &T::RpcTakeDamageStunned>();
+    type.Base<State>()
+        .Fields<&T::duration, &T::renderer>()
+        .OwnerRemotes<&T::RpcSetOutlineColor, &T::RpcTakeDamageStunned>();
 }
 
 void State_MC_Stunned::OnInit() {

@@ -71,7 +71,8 @@ void State_MC_Shoot::Describe(Type<State_MC_Shoot>& type) {
     type.Base<State>()
         .Fields<&T::targetedHealth>()
         .Operations<&T::ForceFire, &T::SwitchTarget, &T::ForceAim, &T::FireAt, &T::PlayMuzzle>()
-        .Remotes<&T::RpcLookAt, &T::RpcPlayShootAnim, &T::RpcFire, &Shooter::RPCDestroyBullet>();
+        .OwnerRemotes<&T::RpcLookAt, &T::RpcPlayShootAnim, &T::RpcFire>()
+        .MemberRemotes<&Shooter::RPCDestroyBullet>();
 }
 
 void State_MC_Shoot::OnInit() {

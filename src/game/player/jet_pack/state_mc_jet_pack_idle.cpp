@@ -27,7 +27,7 @@ void State_MC_JetPack_Idle::Describe(Type<State_MC_JetPack_Idle>& type) {
     type.Base<State>()
         .Fields<&T::moveSpeed, &T::maxX, &T::maxZ, &T::barrel0, &T::barrel1, &T::barrel2, &T::weaponType, &T::laser>()
         .Operations<&T::StartFiring>()
-        .Remotes<&Shooter::RPCDestroyBullet>();
+        .MemberRemotes<&Shooter::RPCDestroyBullet>();
 }
 
 void State_MC_JetPack_Idle::OnInit() {

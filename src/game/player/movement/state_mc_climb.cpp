@@ -24,7 +24,7 @@ void State_MC_Climb::Describe(Type<State_MC_Climb>& type) {
         .Fields<&T::curveUp, &T::curveDown, &T::curveJump, &T::durationUp, &T::durationDown, &T::durationJump>()
         .Fields<&T::jumpAudio, &T::climbing>()
         .Operations<&T::ClimbEnded>()
-        .Remotes<&T::RpcShowCrossing>();
+        .OwnerRemotes<&T::RpcShowCrossing>();
 }
 
 void State_MC_Climb::OnStart() {

@@ -31,7 +31,7 @@ void State_MC_Dash::Describe(Type<State_MC_Dash>& type) {
         .Fields<&T::damage, &T::maxDashDistance, &T::dashSpeed, &T::dashFX, &T::deltaDashFXPos>()
         .Fields<&T::dustFX, &T::dustDeltaX, &T::dustDeltaY, &T::dashAudio>()
         .Operations<&T::ForceDash, &T::DashTowardTarget>()
-        .Remotes<&T::RpcPlayFx, &T::RpcPlayDashFx, &T::RPCDamageEnemyDash>();
+        .OwnerRemotes<&T::RpcPlayFx, &T::RpcPlayDashFx, &T::RPCDamageEnemyDash>();
 }
 
 void State_MC_Dash::OnInit() {

@@ -73,7 +73,7 @@ void State_MC_Move::Describe(Type<State_MC_Move>& type) {
         .Fields<&T::stepRightFX, &T::stepLeftFX, &T::footStepAudio, &T::targetRoot, &T::defaultSpeed>()
         .Operation<static_cast<void (T::*)(Ref<Object>)>(&T::GoTo)>("GoTo")
         .Operations<&T::ForceClick, &T::PlayStep, &T::ShowStepRight, &T::ShowStepLeft>()
-        .Remotes<&T::RpcPlayRun>();
+        .OwnerRemotes<&T::RpcPlayRun>();
 }
 
 void State_MC_Move::OnInit() {

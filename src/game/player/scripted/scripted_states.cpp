@@ -22,7 +22,7 @@ const Register<State_MC_Pilot, State_MC_PowerUp, State_MC_ScriptedExplosion> typ
 }  // namespace
 
 void State_MC_Pilot::Describe(Type<State_MC_Pilot>& type) {
-    type.Base<State>().Fields<&State_MC_Pilot::gunBone>().Remotes<&State_MC_Pilot::ShowWeapons>();
+    type.Base<State>().Fields<&State_MC_Pilot::gunBone>().OwnerRemotes<&State_MC_Pilot::ShowWeapons>();
 }
 
 void State_MC_Pilot::OnEnter() {

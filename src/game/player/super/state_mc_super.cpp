@@ -15,7 +15,7 @@ void State_MC_Super::Describe(Type<State_MC_Super>& type) {
         .Fields<&T::slashTemplate, &T::slashAudio, &T::hearthquakeTemplate, &T::earthquakeAudio, &T::stunTemplate,
                 &T::stunAudio, &T::laser>()
         .Operations<&T::Trigger, &T::DisableLaser>()
-        .Remotes<&T::RpcStartSuper, &T::RPCSpawnEarthquakeFX, &T::RPCSpawnSuperStunFX>();
+        .OwnerRemotes<&T::RpcStartSuper, &T::RPCSpawnEarthquakeFX, &T::RPCSpawnSuperStunFX>();
 }
 
 SuperCombo* State_MC_Super::CurrentSuper() const { return inventory ? inventory->currentSuper.get() : nullptr; }

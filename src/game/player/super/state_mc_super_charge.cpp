@@ -24,7 +24,7 @@ void State_MC_Super_Charge::Describe(Type<State_MC_Super_Charge>& type) {
     type.Base<State>()
         .Fields<&T::skipCharge, &T::chargeFXTemplate, &T::buffFXTemplate, &T::chargeDuration,
                 &T::chargeDurationMultiplayer, &T::offsetY, &T::audioClip>()
-        .Remotes<&T::RpcStartCharge>();
+        .OwnerRemotes<&T::RpcStartCharge>();
 }
 
 void State_MC_Super_Charge::OnInit() {

@@ -24,7 +24,7 @@ void State_MC_Finisher::Describe(Type<State_MC_Finisher>& type) {
     using T = State_MC_Finisher;
     type.Base<State>()
         .Fields<&T::finishFX, &T::attackAudio>()
-        .Remotes<&T::RpcLaunchFinisher, &T::FinishSwordHitEnemy>();
+        .OwnerRemotes<&T::RpcLaunchFinisher, &T::FinishSwordHitEnemy>();
 }
 
 void State_MC_Finisher::OnInit() { Allow("State_MC_Death"); }

@@ -37,8 +37,8 @@ void State_MC_Slash::Describe(Type<State_MC_Slash>& type) {
         .Fields<&T::slashAudio1, &T::slashAudio2, &T::slashAudio3, &T::slashAudio4, &T::punchAudio, &T::isAuto>()
         .Operations<&T::ForceSlash, &T::ResetCombos, &T::StartTrail, &T::StopTrail, &T::LookClosestFoe>()
         .Operations<&T::PlaySlashSound, &T::CmdPlaySlashAnim>()
-        .Remotes<&T::RpcPlaySlashAnim, &T::SwordDamageEnemy, &T::RpcSwordTrail, &T::RpcPlayDustFx>()
-        .Remotes<&T::RpcUpdateDustFx>();
+        .OwnerRemotes<&T::RpcPlaySlashAnim, &T::SwordDamageEnemy, &T::RpcSwordTrail, &T::RpcPlayDustFx>()
+        .OwnerRemotes<&T::RpcUpdateDustFx>();
 }
 
 void State_MC_Slash::OnInit() {

@@ -20,7 +20,7 @@ void State_MC_Slash_Charge::Describe(Type<State_MC_Slash_Charge>& type) {
         .Fields<&T::chargeStartClip, &T::chargeBurstClip, &T::chargeFX, &T::chargeFX2, &T::chargeBurstLvl1FX,
                 &T::chargeBurstLvl2FX>()
         .Operations<&T::PlayChargeBurst>()
-        .Remotes<&T::RpcPlaySlashCharge>();
+        .OwnerRemotes<&T::RpcPlaySlashCharge>();
 }
 
 void State_MC_Slash_Charge::OnInit() {

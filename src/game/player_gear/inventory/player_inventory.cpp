@@ -48,7 +48,7 @@ void PlayerInventory::Describe(Type<PlayerInventory>& type) {
     type.Fields<&T::swordHandBone, &T::gunHandBone, &T::maskBone, &T::leftEarBone, &T::rightEarBone, &T::braceletBone,
                 &T::hideSword, &T::fakeCharacter, &T::useLocalSuper, &T::currentSuperType>()
         .Fields<&T::curSwordId, &T::curGunId, &T::curMaskId, &T::curBraceletId>()
-        .Remotes<&T::RPCInitInventory>();
+        .OwnerRemotes<&T::RPCInitInventory>();
 }
 
 std::shared_ptr<CharWeapon> PlayerInventory::CurSword() {

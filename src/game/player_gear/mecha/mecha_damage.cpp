@@ -28,7 +28,7 @@ void State_Mecha_Hit::Describe(Type<State_Mecha_Hit>& type) {
     using T = State_Mecha_Hit;
     type.Base<DamageIntake>()
         .Fields<&T::allowGun, &T::allowDash, &T::allowSword, &T::allowSuper, &T::allowSelfHit, &T::hitClip>()
-        .Remotes<&T::RpcDisplayDamage>();
+        .OwnerRemotes<&T::RpcDisplayDamage>();
 }
 
 void State_Mecha_Hit::OnInit() {
@@ -75,7 +75,7 @@ void State_Mecha_Explode::Describe(Type<State_Mecha_Explode>& type) {
         .Fields<&T::deathClip, &T::destroyFX, &T::toDestroy, &T::damagesToEnemy, &T::hitDistance>()
         .Fields<&T::sinkSpeed, &T::sinkTimeout, &T::dead>()
         .Operations<&T::ForceExplode>()
-        .Remotes<&T::MakeDamage>();
+        .OwnerRemotes<&T::MakeDamage>();
 }
 
 void State_Mecha_Explode::OnEnter() {

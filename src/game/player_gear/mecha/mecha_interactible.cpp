@@ -47,7 +47,7 @@ void Mecha_Interactible::Describe(Type<Mecha_Interactible>& type) {
         .Fields<&T::autoOnboardPlayer, &T::onPlayerStart, &T::pilot>()
         .SharedFields<&Shared::mechaPiloting, &Shared::mechaPilotingStatic>()
         .Operations<&T::Exit, &T::ShowExitButton>()
-        .Remotes<&T::OnboardPlayer, &T::ExitPlayer>();
+        .MemberRemotes<&T::OnboardPlayer, &T::ExitPlayer>();
 }
 
 // Not at the start: a fighter that spawns in the seat may board before that.

@@ -39,7 +39,7 @@ bool MechaState::PosePilot(std::string_view clip) const {
 }
 
 void State_Mecha_Idle::Describe(Type<State_Mecha_Idle>& type) {
-    type.Base<MechaState>().Remotes<&State_Mecha_Idle::RpcMechaPlayIdle>();
+    type.Base<MechaState>().OwnerRemotes<&State_Mecha_Idle::RpcMechaPlayIdle>();
 }
 
 void State_Mecha_Idle::OnInit() {
@@ -59,7 +59,7 @@ void State_Mecha_Idle::RpcMechaPlayIdle() {
 }
 
 void State_Mecha_Off::Describe(Type<State_Mecha_Off>& type) {
-    type.Base<MechaState>().Remotes<&State_Mecha_Off::RpcMechaPlayOff>();
+    type.Base<MechaState>().OwnerRemotes<&State_Mecha_Off::RpcMechaPlayOff>();
 }
 
 void State_Mecha_Off::OnInit() { AllowEach({MechaStateId::IDLE, MechaStateId::HIT, MechaStateId::EXPLODE}); }
@@ -72,7 +72,7 @@ void State_Mecha_Off::RpcMechaPlayOff() {
 }
 
 void State_Mecha_Blocked::Describe(Type<State_Mecha_Blocked>& type) {
-    type.Base<MechaState>().Remotes<&State_Mecha_Blocked::RpcMechaPlayIdleBlocked>();
+    type.Base<MechaState>().OwnerRemotes<&State_Mecha_Blocked::RpcMechaPlayIdleBlocked>();
 }
 
 void State_Mecha_Blocked::OnEnter() {

@@ -40,7 +40,8 @@ void State_Mecha_Move::Describe(Type<State_Mecha_Move>& type) {
         .Fields<&T::stepClip, &T::idleClip, &T::targetPos>()
         .Operation<static_cast<void (T::*)(Ref<Object>)>(&T::GoTo)>("GoTo")
         .Operations<&T::ShakeCam, &T::PlayIdleClip>()
-        .Remotes<&T::RpcPlayRun, &T::SetTargetLocationFX, &T::SetStateAndTarget, &T::MechaShakeCam>();
+        .OwnerRemotes<&T::RpcPlayRun, &T::SetTargetLocationFX>()
+        .MemberRemotes<&T::SetStateAndTarget, &T::MechaShakeCam>();
 }
 
 void State_Mecha_Move::OnInit() {

@@ -37,7 +37,7 @@ void State_Mecha_Shoot::Describe(Type<State_Mecha_Shoot>& type) {
         .Fields<&T::autoResetRotation, &T::instantRotate, &T::maxFireBeforeOverHeat, &T::decreaseHeatTimer>()
         .Fields<&T::overHeatClip, &T::overHeatFX, &T::gunAudio, &T::aimBellow, &T::curFireHeat, &T::overHeat>()
         .Operations<&T::ForceResetRotation>()
-        .Remotes<&T::RpcPlayShootAnim, &T::RpcMechaFire, &Shooter::RPCDestroyBullet>();
+        .MemberRemotes<&T::RpcPlayShootAnim, &T::RpcMechaFire, &Shooter::RPCDestroyBullet>();
 }
 
 void State_Mecha_Shoot::OnInit() {

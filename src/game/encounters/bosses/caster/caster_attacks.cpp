@@ -28,7 +28,7 @@ void State_MRC_Laser::Describe(Type<State_MRC_Laser>& type) {
     type.Base<State>()
         .Fields<&T::laserOb, &T::laserStartClip>()
         .Operations<&T::StartLaser, &T::StopLaser>()
-        .Remotes<&T::RpcPlayCasterLaser>();
+        .OwnerRemotes<&T::RpcPlayCasterLaser>();
 }
 
 void State_MRC_Laser::OnEnter() {
@@ -54,7 +54,8 @@ void State_MRC_Shoot::Describe(Type<State_MRC_Shoot>& type) {
     type.Base<State>()
         .Fields<&T::gun>()
         .Operations<&T::Shoot>()
-        .Remotes<&T::RpcPlayCasterShoot, &T::RpcPlayShoot, &Shooter::RPCDestroyBullet>();
+        .OwnerRemotes<&T::RpcPlayCasterShoot, &T::RpcPlayShoot>()
+        .MemberRemotes<&Shooter::RPCDestroyBullet>();
 }
 
 void State_MRC_Shoot::OnEnter() {
@@ -93,7 +94,7 @@ void State_MRC_Summon::Describe(Type<State_MRC_Summon>& type) {
     using T = State_MRC_Summon;
     type.Base<State>()
         .Fields<&T::SummonFXTemplate, &T::summonClip, &T::summonWaves, &T::summonPoints>()
-        .Remotes<&T::RpcPlaySummon>();
+        .OwnerRemotes<&T::RpcPlaySummon>();
 }
 
 void State_MRC_Summon::OnInit() {
@@ -126,7 +127,7 @@ void State_MRC_Throw::Describe(Type<State_MRC_Throw>& type) {
     type.Base<State>()
         .Fields<&T::minDelayBeforeThrow, &T::maxDelayBeforeThrow, &T::remainingTime, &T::magicBall>()
         .Operations<&T::Throw>()
-        .Remotes<&T::RpcPlayThrow>();
+        .OwnerRemotes<&T::RpcPlayThrow>();
 }
 
 void State_MRC_Throw::OnEnter() { SendToAll<&State_MRC_Throw::RpcPlayThrow>(); }

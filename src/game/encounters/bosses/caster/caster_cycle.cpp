@@ -24,7 +24,7 @@ void State_MRC_Idle::Describe(Type<State_MRC_Idle>& type) {
     type.Base<State>()
         .Fields<&T::timerBeforeLaser, &T::timerBeforeShoot, &T::timerBeforeTeleport, &T::timerBeforeSummon>()
         .Fields<&T::timerBeforeLaserLowLife>()
-        .Remotes<&T::RpcPlayCasterIdle>();
+        .OwnerRemotes<&T::RpcPlayCasterIdle>();
 }
 
 void State_MRC_Idle::OnInit() {
@@ -68,7 +68,7 @@ void State_MRC_Hit::Describe(Type<State_MRC_Hit>& type) {
     type.Base<EnemyHitState>()
         .Fields<&T::reactToHit, &T::teleportationFXTemplate, &T::teleportClip>()
         .Operations<&T::Teleport>()
-        .Remotes<&T::RpcPlayHit>();
+        .OwnerRemotes<&T::RpcPlayHit>();
 }
 
 void State_MRC_Hit::OnInit() {

@@ -89,7 +89,7 @@ void State_CKG_Default::Heal() {
 void WarlordAttack::OnInit() { AllowEach({kHitState, kDeathState}); }
 
 void State_CKG_Atk_DoubleHands::Describe(Type<State_CKG_Atk_DoubleHands>& type) {
-    type.Base<State>().Remotes<&State_CKG_Atk_DoubleHands::RpcPlayDoubleHands>();
+    type.Base<State>().OwnerRemotes<&State_CKG_Atk_DoubleHands::RpcPlayDoubleHands>();
 }
 
 void State_CKG_Atk_DoubleHands::RpcPlayDoubleHands() {
@@ -99,7 +99,7 @@ void State_CKG_Atk_DoubleHands::RpcPlayDoubleHands() {
 bool State_CKG_Atk_DoubleHands::IsOnClip() const { return IsPlaying(clip) || IsPlaying(kDoubleSlamClip); }
 
 void State_CKG_Atk_FireBalls::Describe(Type<State_CKG_Atk_FireBalls>& type) {
-    type.Base<State>().Remotes<&State_CKG_Atk_FireBalls::RpcPlayFireBalls>();
+    type.Base<State>().OwnerRemotes<&State_CKG_Atk_FireBalls::RpcPlayFireBalls>();
 }
 
 void State_CKG_Atk_FireBalls::Fire() {
@@ -114,7 +114,7 @@ void State_CKG_Atk_FireBalls::Fire() {
 }
 
 void State_CKG_Atk_Punch::Describe(Type<State_CKG_Atk_Punch>& type) {
-    type.Base<State>().Remotes<&State_CKG_Atk_Punch::RpcPlayPunch>();
+    type.Base<State>().OwnerRemotes<&State_CKG_Atk_Punch::RpcPlayPunch>();
 }
 
 void State_CKG_Atk_Summon::Describe(Type<State_CKG_Atk_Summon>& type) {
@@ -122,7 +122,7 @@ void State_CKG_Atk_Summon::Describe(Type<State_CKG_Atk_Summon>& type) {
     type.Base<State>()
         .Fields<&T::SummonFXTemplate, &T::summonClip, &T::spawnClip, &T::summonWaves, &T::summonPoints>()
         .Operations<&T::KillAll>()
-        .Remotes<&T::RpcPlaySummon>();
+        .OwnerRemotes<&T::RpcPlaySummon>();
 }
 
 void State_CKG_Atk_Summon::OnInit() {
@@ -170,7 +170,7 @@ void State_CKG_Death::Describe(Type<State_CKG_Death>& type) {
     type.Base<State>()
         .Fields<&T::camTargetFinalAttack, &T::AttackFX, &T::chargeClip>()
         .Operations<&T::PlayFinalAttack, &T::ActivateFX>()
-        .Remotes<&T::RpcPlayDeath>();
+        .OwnerRemotes<&T::RpcPlayDeath>();
 }
 
 void State_CKG_Death::OnEnter() {

@@ -67,18 +67,19 @@ void WormAttack::OnUpdate() {
 }
 
 void State_ESW_Atk_Rush::Describe(Type<State_ESW_Atk_Rush>& type) {
-    type.Base<WormAttack>().Remotes<&State_ESW_Atk_Rush::RpcPlayWormRush>();
+    type.Base<WormAttack>().OwnerRemotes<&State_ESW_Atk_Rush::RpcPlayWormRush>();
 }
 
 void State_ESW_Atk_Tail::Describe(Type<State_ESW_Atk_Tail>& type) {
-    type.Base<WormAttack>().Remotes<&State_ESW_Atk_Tail::RpcPlayWormTail>();
+    type.Base<WormAttack>().OwnerRemotes<&State_ESW_Atk_Tail::RpcPlayWormTail>();
 }
 
 void State_ESW_Atk_Poison::Describe(Type<State_ESW_Atk_Poison>& type) {
     using T = State_ESW_Atk_Poison;
     type.Base<WormAttack>()
         .Fields<&T::projectileTemplate, &T::mouthTransform, &T::projectileDamage>()
-        .Remotes<&T::RpcPlayWormPoison, &Shooter::RPCDestroyBullet>();
+        .OwnerRemotes<&T::RpcPlayWormPoison>()
+        .MemberRemotes<&Shooter::RPCDestroyBullet>();
 }
 
 void State_ESW_Atk_Poison::FirePoison() {
@@ -98,7 +99,7 @@ void State_ESW_Hit::OnInit() {
 
 void State_ESW_Death::Describe(Type<State_ESW_Death>& type) {
     using T = State_ESW_Death;
-    type.Base<EnemyDeathState>().Fields<&T::deathFX, &T::deathFXdeltaY>().Remotes<&T::RpcOnDeath>();
+    type.Base<EnemyDeathState>().Fields<&T::deathFX, &T::deathFXdeltaY>().OwnerRemotes<&T::RpcOnDeath>();
 }
 
 void State_ESW_Death::Die() {
