@@ -147,6 +147,24 @@ TEST(Wire, ListsNestedTooDeeplyAreRefused) {
     EXPECT_FALSE(DecodeValues(nested));
 }
 
+// What every game decodes a call's arguments and a stream's values with.
+TEST(Wire, ANumberThatIsNotFiniteIsRefusedWhereverItIs) {
+    const float nan = std::nanf("");
+    const std::vector<Value> samples = {
+        double{nan},
+        Vec3{0, kInfinity, 0},
+        Quat{1, 0, 0, nan},
+        Color{1, 1, 1, -kInfinity},
+        Value::List{1.0, Value::List{"a", double{kInfinity}}},
+        Value::Map{{"key", Vec3{nan, 0, 0}}},
+    };
+    for (const Value& sample : samples) {
+        SCOPED_TRACE(static_cast<int>(sample.GetKind()));
+        EXPECT_FALSE(DecodeValues(Packed({1, sample})));
+    }
+    EXPECT_TRUE(DecodeValues(Packed({1, Vec3{1, 2, 3}, Value::List{1.0, std::numeric_limits<float>::max()}})));
+}
+
 TEST(Host, OpensNoMoreRoomsThanItsLimitAndFreesEmptyOnes) {
     std::optional<Message> lastAnswer;
     RoomHost host([&](ConnectionId, const Bytes& packet) { lastAnswer = Decode(packet); }, {}, 1);

@@ -1,4 +1,6 @@
+#include <fcntl.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 
@@ -23,11 +25,32 @@ class HostilePeer {
 public:
     HostilePeer(const ServerProcess& server, std::vector<std::string> words) {
         words.insert(words.begin(), {ProgramPath("hostile-peer"), server.Address()});
-        process = Launch(words, Output(), folder.Path() + "/errors.txt");
+        int ends[2];
+        if (pipe2(ends, O_CLOEXEC) != 0) throw std::runtime_error("no pipe");
+        process = Launch(words, Output(), folder.Path() + "/errors.txt", ends[0]);
+        close(ends[0]);
+        orders = ends[1];
     }
     ~HostilePeer() {
+        close(orders);
         kill(process, SIGTERM);
         waitpid(process, nullptr, 0);
+    }
+
+    /// Gives the "send" mode one line of orders, and waits until it has carried it out.
+    void Order(const std::string& line) {
+        const auto done = [&] {
+            const std::string output = "\n" + ReadWholeFile(Output());
+            std::size_t count = 0;
+            for (std::size_t at = output.find("\nsent "); at != std::string::npos; at = output.find("\nsent ", at + 1))
+                ++count;
+            return count;
+        };
+        const std::size_t before = done();
+        const std::string written = line + "\n";
+        if (write(orders, written.data(), written.size()) != std::ssize(written)) throw std::runtime_error("no order");
+        if (!PollUntil([&] { return done() > before; }, [] {}, 10))
+            throw std::runtime_error("the hostile peer did not carry out '" + line + "':\n" + ReadWholeFile(Output()));
     }
 
     /// The first line it has said that begins so; throws when it does not come.
@@ -49,6 +72,7 @@ private:
 
     TempDir folder;
     pid_t process = 0;
+    int orders = -1;
 };
 
 class HostileRoom : public testing::Test {
@@ -117,6 +141,80 @@ TEST_F(HostileRoom, ARoomChurnedTwentyThousandTimesStillAdmitsANewcomer) {
     churner.Await("entered Wren");
     newcomer.Run("wait 0.5");
     EXPECT_NE(newcomer.Log().find("This client is in a room"), std::string::npos) << newcomer.Log();
+}
+
+/// The victim's fighter as its own game knows it.
+struct Fighter {
+    std::string health;
+    std::string state;
+    std::string position;
+
+    explicit Fighter(GameProcess& game)
+        : health(game.Run("print @player Health.currentHealth")),
+          state(game.Run("print @player StateMachine.currentStateId")),
+          position(game.Run("print @player position")) {}
+
+    bool operator==(const Fighter&) const = default;
+};
+
+void PrintTo(const Fighter& fighter, std::ostream* out) { *out << fighter.health << fighter.state << fighter.position; }
+
+TEST_F(HostileRoom, AMemberWithOrWithoutAFighterCannotHurtSteerOrFreezeAnotherPlayersFighter) {
+    constexpr int kVictimsFighter = 100'001;
+    GameProcess& victim = OpenLauncher();
+    victim.Run("tap Play\nuntil scene WaitingRoom");
+    GameProcess other(server);
+    other.Run("wait 1.5\ntap Online\nuntil scene Launcher\nwait 0.7\ntap Play\nuntil scene Room1");
+    victim.Run("until scene Room1\nuntil @player Health.currentHealth 10\nuntil @player2 Health.currentHealth 10");
+    victim.Run("wait 1");
+    const Fighter before(victim);
+    const auto save = victim.Save();
+
+    // Each sent on the victim's own fighter, a few times: what a peer that has not been hung up on yet can do.
+    const std::vector<std::string> calls = {
+        R"(RpcSync ["", "State_MC_Blocked", ""])",
+        R"(RpcSync ["", "State_MC_Dash", ""])",
+        R"(RpcFire [{"v": [0, 1, 0]}, {"v": [1, 0, 0]}, 100001, {"v": [0, 1, 0]}, {"q": [1, 0, 0, 0]}, "1000019"])",
+        R"(RpcTakeDamage [1, {"v": [1e30, 0, 1e30]}])",
+        R"(RpcTakeDamage [1, {"v": ["nan", 0, "inf"]}])",
+        R"(SwordDamageEnemy [100001, 1000, {"v": [0, 0, 0]}, 0, 77, {"v": [0, 0, 0]}, -1, "Slash"])",
+        R"(SwordDamageEnemy [100001, 3, {"v": [0, 1, 0]}, 0, 78, {"v": [0, 0, 0]}, -1, "Slash"])",
+        R"(RPCDamageEnemyDash [100001, 1000, 79, 100001])",
+        R"(RPCDamageEnemyDash [100001, 2, 80, 100001])",
+    };
+    for (const bool armed : {false, true}) {
+        SCOPED_TRACE(armed ? "with a fighter" : "without a fighter");
+        HostilePeer hostile(server, {"send"});
+        const std::string joined = hostile.Await("joined as");
+        const std::string number = joined.substr(10, joined.find(',') - 10);
+        if (armed) {
+            hostile.Order("spawn online_fighter");
+            victim.Run(fmt::format("until @player{} Health.currentHealth 10", number));
+            // A stream of its own, with a number that no game sends.
+            hostile.Order(R"(stream own+1 [{"f": "nan"}, 10, 0])");
+        }
+        for (const std::string& call : calls) {
+            SCOPED_TRACE(call);
+            hostile.Order(fmt::format("repeat 10 {} {}", kVictimsFighter, call));
+            victim.Run("wait 0.3");
+            EXPECT_EQ(Fighter(victim), before);
+        }
+        hostile.Order(fmt::format("repeat 400 {} {}", kVictimsFighter, calls[0]));
+        hostile.Await("hung up", 10);
+        EXPECT_EQ(Fighter(victim), before);
+    }
+    EXPECT_EQ(victim.Save(), save);
+    EXPECT_NE(server.Output().find("a call that its sender may not make"), std::string::npos) << server.Output();
+
+    // Still the owner's own: it walks, and the honest player's stroke still lands.
+    victim.Run("walk @player2 1.5\nwait 0.5");
+    EXPECT_NE(Fighter(victim).position, before.position);
+    bool hit = false;
+    for (int tries = 0; tries < 10 && !hit; ++tries) {
+        other.Run("walk @player1 1.5\ntap SwordButton\nwait 0.8");
+        hit = victim.Number("@player Health.currentHealth") < 10;
+    }
+    EXPECT_TRUE(hit) << "the honest player's strokes no longer land";
 }
 
 }  // namespace
