@@ -67,8 +67,8 @@ const BlowRule& RuleOf(BlowKind kind) { return *std::ranges::find(kRules, kind, 
 
 bool IsFinite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
-/// The most that the fighter's items can add to `stat`: the perks that lower it are left out, as the owner may
-/// carry other items by now than the ones this copy was told of.
+/// The most that the fighter's items can add to `stat`. Perks that lower it are left out, so that the sum stays an
+/// upper bound however the owner's set-up rounds and clamps.
 int MostBonus(const PlayerInventory& inventory, PerkStat stat, bool braceletOnly = false) {
     int sum = 0;
     const std::array<const PerkCarrier*, 4> items{inventory.gunAI.Pointer(), inventory.swordAI.Pointer(),
