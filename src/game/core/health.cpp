@@ -84,8 +84,14 @@ void Health::OnDestroy() {
 }
 
 void Health::OnStream(NetStream& stream) {
-    stream.Sync(currentHealth);
-    stream.Sync(currentArmorLife);
+    int health = currentHealth;
+    int armor = currentArmorLife;
+    stream.Sync(health);
+    stream.Sync(armor);
+    // What no owner can hold is dropped, as a pose out of the world is.
+    if (stream.IsWriting() || !CanHold(health, startingHealth) || !CanHold(armor, startingArmorLife)) return;
+    currentHealth = health;
+    currentArmorLife = armor;
 }
 
 void Health::Register() {
@@ -152,6 +158,7 @@ void Health::Respawn() {
 
 void Health::RpcHealthRespawn(int curHealth) {
     if (!isPlayer || Sender() != View()->Owner()) return;
+    if (curHealth < 1 || !CanHold(curHealth, startingHealth)) return RefuseCall("a respawn with health out of range");
     // The stream comes later; until then a copy at 0 health would walk straight back into its death state.
     currentHealth = curHealth;
     isDead = false;

@@ -1,4 +1,7 @@
 // `Health`: blinking, the life and armour rings, and the armour pieces.
+#include <algorithm>
+#include <cmath>
+
 #include "engine/render/renderer.h"
 #include "game/core/health.h"
 #include "game/core/life_indicator.h"
@@ -35,6 +38,8 @@ void Health::CountDownBlink() {
 void Health::RpcHealthSetMaterialColor(const std::vector<float>& colorArr) {
     const std::optional<Color> color = Utils::GetColorFromArray(colorArr);
     if (!color) return;
+    if (FromAnotherPeer() && !std::ranges::all_of(colorArr, [](float channel) { return std::isfinite(channel); }))
+        return RefuseCall("a colour that is not finite");
     if (!shaderColorInitialized && renderer) initialShaderColor = renderer->GetColor();
     shaderColorInitialized = true;
     if (renderer) renderer->SetColor(*color);
@@ -54,6 +59,8 @@ void Health::ActivateLifeIndicator(bool on) { Utils::SetActive(lifeIndicator, on
 void Health::SetLifeIndicators() { SendToAll<&Health::RpcHealthUpdateLifeIndicators>(currentHealth, currentArmorLife); }
 
 void Health::RpcHealthUpdateLifeIndicators(int curHealth, int curArmorLife) {
+    if (FromAnotherPeer() && (!CanHold(curHealth, startingHealth) || !CanHold(curArmorLife, startingArmorLife)))
+        return RefuseCall("points out of range");
     if (hasArmor && curArmorLife <= 0)
         BreakArmor();
     else if (hasArmor)

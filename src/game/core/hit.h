@@ -13,6 +13,9 @@ struct Hit {
     static constexpr const char* INFO_COMBO = "combo";
     /// Passes the invulnerability window, so that every pellet of a volley counts.
     static constexpr const char* INFO_SHOTGUN = "shotgun";
+    /// Beyond what any blow of the game deals or pushes: what arrives from another peer stays below them.
+    static constexpr int kMostAmount = 100000;
+    static constexpr float kMostKnockBack = 100;
 
     int amount = 0;
     Vec3 point = kZero;

@@ -53,7 +53,11 @@ void PlayerHealth::OnFrame() {
     if (RecoverDash()) AddDashPoints(1);
 }
 
-void PlayerHealth::OnStream(NetStream& stream) { stream.Sync(currentHealth); }
+void PlayerHealth::OnStream(NetStream& stream) {
+    int health = currentHealth;
+    stream.Sync(health);
+    if (!stream.IsWriting() && CanHold(health, startingHealth)) currentHealth = health;
+}
 
 void PlayerHealth::CmdTakeDamage(int amount, Vec3 effect, int damageId, DamageType damageType) {
     if (Damaged.IsEmpty() || (damageId != -1 && damageId == prevDamageId)) return;

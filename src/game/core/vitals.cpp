@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/particles.h"
 #include "game/core/flow/intro_loading_manager.h"
+#include "game/core/hit.h"
 #include "game/core/hud/status_bar.h"
 #include "game/core/hud_manager.h"
 #include "game/meta/perks/perk.h"
@@ -16,6 +17,8 @@ namespace Tavrisk {
 namespace {
 
 constexpr Color kHealColor{0, 1, 0, 1};
+/// A fighter's health and dash maxima with every perk; its owner alone applies the perks.
+constexpr int kMostFighterPoints = 10;
 
 template <class Follower>
 void MakeFollow(const Camera& camera, Object& player) {
@@ -37,6 +40,10 @@ void Vitals::Describe(Type<Vitals>& type) {
         .Fields<&T::startingDashCount, &T::currentDashCount, &T::dashRecoverSpeed, &T::netId>()
         .Fields<&T::maxPerksCount, &T::readySuperFX>()
         .Operations<&T::ResetPerk, &T::RemovePerk, &T::RestartLevel>();
+}
+
+bool Vitals::CanHold(int points, int maximum) {
+    return points >= -Hit::kMostAmount && points <= std::max(maximum, kMostFighterPoints);
 }
 
 void Vitals::RestartLevel() { Engine::Current().LoadScene(IntroLoadingManager::loadingScene); }

@@ -47,6 +47,9 @@ public:
 
     int GetHealth() const { return currentHealth; }
     bool IsAlive() const { return currentHealth > 0; }
+    /// Points that the owner can hold: from below 0, after a blow that took more than was left, up to the maximum
+    /// here or that of a fighter with every perk, which only its owner applies.
+    static bool CanHold(int points, int maximum);
 
     bool HasPerk(CollectibleType perkType) const;
     /// Restarts the held perk of that kind when it is running, so that a second pickup does not cancel the first.

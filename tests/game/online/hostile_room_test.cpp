@@ -1,10 +1,5 @@
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <csignal>
-
 #include "game_process.h"
+#include "hostile_peer_process.h"
 
 namespace Tavrisk {
 namespace {
@@ -19,61 +14,6 @@ constexpr bool kSanitized = false;
 #else
 constexpr bool kSanitized = false;
 #endif
-
-/// The project's own hostile room peer, in a process of its own; see tests/peers/.
-class HostilePeer {
-public:
-    HostilePeer(const ServerProcess& server, std::vector<std::string> words) {
-        words.insert(words.begin(), {ProgramPath("hostile-peer"), server.Address()});
-        int ends[2];
-        if (pipe2(ends, O_CLOEXEC) != 0) throw std::runtime_error("no pipe");
-        process = Launch(words, Output(), folder.Path() + "/errors.txt", ends[0]);
-        close(ends[0]);
-        orders = ends[1];
-    }
-    ~HostilePeer() {
-        close(orders);
-        kill(process, SIGTERM);
-        waitpid(process, nullptr, 0);
-    }
-
-    /// Gives the "send" mode one line of orders, and waits until it has carried it out.
-    void Order(const std::string& line) {
-        const auto done = [&] {
-            const std::string output = "\n" + ReadWholeFile(Output());
-            std::size_t count = 0;
-            for (std::size_t at = output.find("\nsent "); at != std::string::npos; at = output.find("\nsent ", at + 1))
-                ++count;
-            return count;
-        };
-        const std::size_t before = done();
-        const std::string written = line + "\n";
-        if (write(orders, written.data(), written.size()) != std::ssize(written)) throw std::runtime_error("no order");
-        if (!PollUntil([&] { return done() > before; }, [] {}, 10))
-            throw std::runtime_error("the hostile peer did not carry out '" + line + "':\n" + ReadWholeFile(Output()));
-    }
-
-    /// The first line it has said that begins so; throws when it does not come.
-    std::string Await(const std::string& start, float seconds = 30) {
-        std::string said;
-        const auto find = [&] {
-            const std::string output = "\n" + ReadWholeFile(Output());
-            const std::size_t at = output.find("\n" + start);
-            const std::size_t end = at == std::string::npos ? at : output.find('\n', at + 1);
-            said = end == std::string::npos ? "" : output.substr(at + 1, end - at - 1);
-        };
-        if (!PollUntil([&] { return !said.empty(); }, find, seconds))
-            throw std::runtime_error("the hostile peer did not say '" + start + "':\n" + ReadWholeFile(Output()));
-        return said;
-    }
-
-private:
-    std::string Output() const { return folder.Path() + "/output.txt"; }
-
-    TempDir folder;
-    pid_t process = 0;
-    int orders = -1;
-};
 
 class HostileRoom : public testing::Test {
 protected:

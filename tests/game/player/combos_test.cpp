@@ -160,7 +160,9 @@ TEST_F(Combos, AGuestLiftsTheMastersEnemyAndLetsGoOfItWhenInterrupted) {
     Step(4);
     On(1);
     player = GameManager::LocalPlayerHealth();
-    Arm(*player);
+    const int guest = player->netId;
+    // The master's copy carries the guest's sword too, as the guest's announced loadout gives it.
+    for (const int peer : {0, 1}) Arm(*CopyOn<Health>(peer, guest));
     On(1);
     Begin("Combo");
     On(0);

@@ -3,6 +3,7 @@
 #include "engine/physics/collider.h"
 #include "game/core/game_manager.h"
 #include "game/core/health.h"
+#include "game/player/blow_check.h"
 
 namespace Tavrisk {
 namespace {
@@ -72,6 +73,10 @@ void DamageZoneTeamSetter::OnStart() {
     for (const Ref<DamageZone>& zone : damageZones) {
         if (zone) zone->teamId = teamId;
     }
+    // A super that another peer made far from its caster hurts nobody here.
+    if (IsPlausibleCast(Self())) return;
+    for (const Ref<Collider>& trigger : Self().GetAllBelow<Collider>(true))
+        if (trigger->isTrigger) trigger->SetEnabled(false);
 }
 
 }  // namespace Tavrisk

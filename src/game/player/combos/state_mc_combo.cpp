@@ -7,6 +7,7 @@
 #include "game/core/utils.h"
 #include "game/encounters/area_damage.h"
 #include "game/enemies/standard/state_erc_levitation.h"
+#include "game/player/blow_check.h"
 #include "game/player/movement/state_mc_move.h"
 #include "game/player/sword/state_mc_slash.h"
 #include "game/player_gear/camera/camera_follow.h"
@@ -88,11 +89,13 @@ void State_MC_Combo::ComboSwordHitEnemy(int enemyNetId, int damage, Vec3 positio
     // Once an enemy is lifted it takes every hit, whichever enemy the sword touched.
     const Ref<Health> target = enemyHealth ? enemyHealth : GameManager::FindHealth(enemyNetId);
     if (target && target->IsMine()) {
+        const Hit hit{damage, position, type, hitID, effect, sourceId, ""};
+        if (!IsPlausibleBlow(BlowKind::AerialCombo, *this, *target, hit)) return;
         if (!enemyHealth)
             TryLift(*target);
         else if (target->unvulnerabilityTimer <= 0)
             PlayPunch();
-        Strike(*target, {damage, position, type, hitID, effect, sourceId, ""}, kComboName);
+        Strike(*target, hit, kComboName);
         CameraFollow::ShakeMain(kHitShake);
     }
     CountContact(sourceId, kBattleBonus);

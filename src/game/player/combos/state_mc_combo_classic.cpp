@@ -6,6 +6,7 @@
 #include "game/core/health.h"
 #include "game/core/network_checks.h"
 #include "game/core/utils.h"
+#include "game/player/blow_check.h"
 #include "game/player/combos/state_mc_combo.h"
 #include "game/player_gear/combo_manager.h"
 #include "game/player_gear/weapons/sword.h"
@@ -87,7 +88,11 @@ void State_MC_ComboClassic::ComboClassicSwordHitEnemy(int enemyNetId, int damage
                                                       int hitID, Vec3 effect, int sourceId) {
     const Ref<Health> enemy = GameManager::FindHealth(enemyNetId);
     if (!enemy) return;
-    if (enemy->IsMine()) Strike(*enemy, {damage, position, type, hitID, effect, sourceId, ""}, ComboName());
+    if (enemy->IsMine()) {
+        const Hit hit{damage, position, type, hitID, effect, sourceId, ""};
+        if (!IsPlausibleBlow(BlowKind::GroundCombo, *this, *enemy, hit)) return;
+        Strike(*enemy, hit, ComboName());
+    }
     CountContact(sourceId, kBattleBonus);
 }
 

@@ -10,6 +10,7 @@
 #include "game/enemies/shared/stun_look.h"
 #include "game/levels/level_manager.h"
 #include "game/meta/perks/perk.h"
+#include "game/player/blow_check.h"
 #include "game/player_gear/camera/camera_follow.h"
 #include "game/player_gear/combo_manager.h"
 #include "game/player_gear/controls/action_buttons.h"
@@ -72,6 +73,9 @@ int State_MC_Hit::Absorb(const Hit& hit) {
 }
 
 void State_MC_Hit::RpcTakeDamage(int amount, Vec3 effect) {
+    // Only the owner tells of its fighter's hits; no other peer may make it flinch.
+    if (IsMine() && FromAnotherPeer()) return RefuseCall("a hit on the fighter told by another peer");
+    if (!IsPlausibleHurt(amount, effect)) return;
     if (IsMine() && amount > 0) CameraFollow::ShakeMain(kHurtShake);
     ShowDamage(amount);
     impactEffect = effect;
@@ -141,6 +145,9 @@ void State_MC_Stunned::RpcSetOutlineColor(const std::vector<float>& color, bool 
     look.SetFrozen(playStun);
 }
 
-void State_MC_Stunned::RpcTakeDamageStunned(int amount, Vec3 /*effect*/) { ShowDamage(amount); }
+void State_MC_Stunned::RpcTakeDamageStunned(int amount, Vec3 effect) {
+    if (IsMine() && FromAnotherPeer()) return RefuseCall("a hit on the fighter told by another peer");
+    if (IsPlausibleHurt(amount, effect)) ShowDamage(amount);
+}
 
 }  // namespace Tavrisk

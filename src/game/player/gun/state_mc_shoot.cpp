@@ -11,6 +11,7 @@
 #include "game/core/utils.h"
 #include "game/levels/battles/battle_manager.h"
 #include "game/levels/level_manager.h"
+#include "game/player/blow_check.h"
 #include "game/player/touch_ray.h"
 #include "game/player_gear/camera/camera_follow.h"
 #include "game/player_gear/controls/controls_manager.h"
@@ -253,7 +254,7 @@ void State_MC_Shoot::RpcFire(Vec3 position, Vec3 direction, int /*playerViewId*/
                         NetChecks::IsOffset(direction) && NetChecks::IsRotation(barrelRotation);
     if (!NetChecks::Accept(honest, "a shot that does not leave the fighter's gun")) return;
     const Ref<Gun> gun = CurrentGun();
-    if (!gun) return;
+    if (!gun || !IsPlausibleShot(*this, position, direction, barrelPosition)) return;
     gun->OverrideBarrel(barrelPosition, barrelRotation);
     const bool fired =
         gun->Fire({.startPos = position, .dirToShoot = direction, .ownerView = View(), .projectileId = projectileId});

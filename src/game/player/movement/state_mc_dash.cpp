@@ -7,6 +7,7 @@
 #include "game/core/health.h"
 #include "game/core/network_checks.h"
 #include "game/core/utils.h"
+#include "game/player/blow_check.h"
 #include "game/player/movement/state_mc_move.h"
 #include "game/player/strikes.h"
 #include "game/player/sword/state_mc_slash.h"
@@ -144,8 +145,9 @@ void State_MC_Dash::TriggerEnter(Collider& other) {
 void State_MC_Dash::RPCDamageEnemyDash(int enemyNetId, int amount, int hitID, int sourceId) {
     const Ref<Health> enemy = OwnedHealth(enemyNetId);
     if (!enemy) return;
-    enemy->TakeDamage(
-        {.amount = amount, .point = enemy->Position(), .type = DamageType::DASH, .id = hitID, .sourceId = sourceId});
+    const Hit hit{
+        .amount = amount, .point = enemy->Position(), .type = DamageType::DASH, .id = hitID, .sourceId = sourceId};
+    if (IsPlausibleBlow(BlowKind::Dash, *this, *enemy, hit)) enemy->TakeDamage(hit);
 }
 
 void State_MC_Dash::RpcPlayFx(bool on) {

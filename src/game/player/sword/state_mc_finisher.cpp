@@ -4,6 +4,7 @@
 #include "engine/render/particles.h"
 #include "game/core/game_manager.h"
 #include "game/core/health.h"
+#include "game/player/blow_check.h"
 #include "game/player_gear/camera/camera_follow.h"
 #include "game/player_gear/weapons/sword.h"
 
@@ -75,6 +76,8 @@ void State_MC_Finisher::FinishSwordHitEnemy(int enemyNetId, int damage, Vec3 pos
     const Ref<Health> enemy = GameManager::FindHealth(enemyNetId);
     if (!enemy) return;
     if (enemy->IsMine()) {
+        const Hit hit{damage, position, type, hitID, effect, sourceId, ""};
+        if (!IsPlausibleBlow(BlowKind::Finisher, *this, *enemy, hit)) return;
         enemy->TakeDamage({damage + health->comboBonusDamages, position, type, hitID, effect, sourceId, ""});
         CameraFollow::ShakeMain(kHitShake);
     }

@@ -9,6 +9,7 @@
 #include "game/core/network_checks.h"
 #include "game/core/utils.h"
 #include "game/levels/level_manager.h"
+#include "game/player/blow_check.h"
 #include "game/player/combos/state_mc_combo_classic.h"
 #include "game/player/movement/state_mc_move.h"
 #include "game/player/strikes.h"
@@ -181,8 +182,10 @@ void State_MC_Slash::OnDestructibleHit(const std::string& path, const Hit& hit) 
 
 void State_MC_Slash::SwordDamageEnemy(int enemyNetId, int amount, Vec3 hitPoint, DamageType type, int hitID,
                                       Vec3 effect, int sourceId, const std::string& gestureName) {
-    if (const Ref<Health> enemy = OwnedHealth(enemyNetId))
-        enemy->TakeDamage({amount, hitPoint, type, hitID, effect, sourceId, gestureName});
+    const Ref<Health> enemy = OwnedHealth(enemyNetId);
+    if (!enemy) return;
+    const Hit hit{amount, hitPoint, type, hitID, effect, sourceId, gestureName};
+    if (IsPlausibleBlow(BlowKind::Stroke, *this, *enemy, hit)) enemy->TakeDamage(hit);
 }
 
 }  // namespace Tavrisk
