@@ -1,13 +1,17 @@
 #include "server/bounded_http.h"
 
 #include <httplib.h>
+#include <netdb.h>
 #include <poll.h>
 
 #include <array>
+#include <condition_variable>
 #include <map>
 #include <mutex>
 #include <span>
+#include <thread>
 
+#include "engine/net/server_address.h"
 #include "server/account_server.h"
 
 namespace Tavrisk::Server {
@@ -16,6 +20,22 @@ namespace {
 using Stopwatch = std::chrono::steady_clock;
 constexpr std::size_t kBufferBytes = 4096;
 constexpr std::string_view kHeaderEnd = "\r\n\r\n";
+
+/// The numeric address and the port of one end of a socket.
+std::string NameOfEnd(int (*query)(int, sockaddr*, socklen_t*), socket_t socket, int& port) {
+    sockaddr_storage address{};
+    socklen_t length = sizeof address;
+    std::array<char, NI_MAXHOST> host{};
+    std::array<char, NI_MAXSERV> service{};
+    if (query(socket, reinterpret_cast<sockaddr*>(&address), &length) != 0 ||
+        getnameinfo(reinterpret_cast<const sockaddr*>(&address), length, host.data(), host.size(), service.data(),
+                    service.size(), NI_NUMERICHOST | NI_NUMERICSERV) != 0) {
+        port = 0;
+        return {};
+    }
+    port = std::atoi(service.data());
+    return host.data();
+}
 
 /// An accepted socket, plain or under TLS, that fails once it is out of bounds. It closes the socket.
 class Connection : public httplib::Stream {
@@ -106,13 +126,7 @@ private:
     }
 
     void NameEnd(int (*query)(int, sockaddr*, socklen_t*), std::string& ip, int& port) const {
-        sockaddr_in address{};
-        socklen_t length = sizeof address;
-        std::array<char, INET_ADDRSTRLEN> text{};
-        query(line, reinterpret_cast<sockaddr*>(&address), &length);
-        inet_ntop(AF_INET, &address.sin_addr, text.data(), text.size());
-        ip = text.data();
-        port = ntohs(address.sin_port);
+        ip = NameOfEnd(query, line, port);
     }
 
     socket_t line;
@@ -129,58 +143,129 @@ private:
     bool failed = false;
 };
 
-/// The library's plain or TLS server, reading and writing through a `Connection`.
+/// The threads that serve connections, one for each.
+class Crew {
+public:
+    /// Throws `std::system_error` when no thread can be started.
+    void Start(std::function<void()> job) {
+        const std::shared_ptr<State> shared = state;
+        const auto count = [&shared](int change) {
+            const std::scoped_lock lock(shared->mutex);
+            if ((shared->running += change) == 0) shared->idle.notify_all();
+        };
+        count(1);
+        try {
+            std::thread([job = std::move(job), count]() mutable {
+                // What the job holds goes before the count does.
+                std::exchange(job, nullptr)();
+                count(-1);
+            }).detach();
+        } catch (...) {
+            count(-1);
+            throw;
+        }
+    }
+
+    void AwaitAll() {
+        std::unique_lock lock(state->mutex);
+        state->idle.wait(lock, [this] { return state->running == 0; });
+    }
+
+private:
+    /// Outlives the crew for the threads that are still ending.
+    struct State {
+        std::mutex mutex;
+        std::condition_variable idle;
+        int running = 0;
+    };
+    std::shared_ptr<State> state = std::make_shared<State>();
+};
+
+/// Runs each connection's task at once on the thread that accepted it, where the server decides whether to serve it,
+/// and waits for the crew at the end.
+class AtOnce : public httplib::TaskQueue {
+public:
+    explicit AtOnce(Crew& crew) : crew(crew) {}
+    void enqueue(std::function<void()> task) override { task(); }
+    void shutdown() override { crew.AwaitAll(); }
+
+private:
+    Crew& crew;
+};
+
+/// The library's plain or TLS server, reading and writing through a `Connection`. Each connection that is within the
+/// bounds has a thread of its own at once, so that no flood of requests which wait for something slow, such as a
+/// password hash, keeps another address's request from being read.
 template <class Base>
 class BoundedServer : public Base {
 public:
-    explicit BoundedServer(ConnectionBounds bounds, const auto&... files) : Base(files.c_str()...), bounds(bounds) {}
+    explicit BoundedServer(ConnectionBounds bounds, const auto&... files) : Base(files.c_str()...), bounds(bounds) {
+        this->new_task_queue = [this] { return new AtOnce(crew); };
+    }
 
 private:
+    /// Counts an open connection against its address and the whole while it lives.
+    class Visit {
+    public:
+        /// Nothing when the address or the server already has its fill of connections.
+        static std::unique_ptr<Visit> Begin(BoundedServer& server, socket_t accepted) {
+            int port = 0;
+            std::string from = AddressGroup(NameOfEnd(getpeername, accepted, port));
+            const std::scoped_lock lock(server.mutex);
+            int& open = server.openFrom[from];
+            if (open >= server.bounds.perAddress || server.open >= server.bounds.total) {
+                if (open == 0) server.openFrom.erase(from);
+                return nullptr;
+            }
+            ++open;
+            ++server.open;
+            return std::make_unique<Visit>(server, std::move(from));
+        }
+        Visit(BoundedServer& server, std::string from) : server(server), from(std::move(from)) {}
+        Visit(const Visit&) = delete;
+        Visit& operator=(const Visit&) = delete;
+        ~Visit() {
+            const std::scoped_lock lock(server.mutex);
+            --server.open;
+            if (--server.openFrom[from] == 0) server.openFrom.erase(from);
+        }
+
+    private:
+        BoundedServer& server;
+        std::string from;
+    };
+
+    /// On the accepting thread.
     bool process_and_close_socket(socket_t accepted) override {
-        const std::optional<Visit> visit = Visit::Begin(*this, accepted);
+        std::shared_ptr<Visit> visit = Visit::Begin(*this, accepted);
         if (!visit) {
             close(accepted);
             return false;
         }
+        try {
+            crew.Start([this, accepted, visit = std::move(visit)] { Serve(accepted); });
+        } catch (const std::system_error&) {
+            close(accepted);
+            return false;
+        }
+        return true;
+    }
+
+    void Serve(socket_t accepted) {
         SSL_CTX* context = nullptr;
         if constexpr (std::is_same_v<Base, httplib::SSLServer>) context = this->ssl_context();
         Connection connection(accepted, context, bounds);
         bool closed = false;
         // A list of ranges would have the answer built many times over.
         const auto dropRanges = [](httplib::Request& request) { request.ranges.clear(); };
-        return this->process_request(connection, /*close_connection=*/true, closed, dropRanges);
+        this->process_request(connection, /*close_connection=*/true, closed, dropRanges);
     }
-
-    /// Counts an open connection against its address while it lives.
-    class Visit {
-    public:
-        /// Nothing when the address already has its fill of connections.
-        static std::optional<Visit> Begin(BoundedServer& server, socket_t accepted) {
-            sockaddr_in address{};
-            socklen_t length = sizeof address;
-            getpeername(accepted, reinterpret_cast<sockaddr*>(&address), &length);
-            const std::scoped_lock lock(server.mutex);
-            int& open = server.openFrom[address.sin_addr.s_addr];
-            if (open >= server.bounds.perAddress) return std::nullopt;
-            ++open;
-            return std::optional<Visit>(std::in_place, server, address.sin_addr.s_addr);
-        }
-        Visit(BoundedServer& server, in_addr_t from) : server(server), from(from) {}
-        Visit(const Visit&) = delete;
-        Visit& operator=(const Visit&) = delete;
-        ~Visit() {
-            const std::scoped_lock lock(server.mutex);
-            if (--server.openFrom[from] == 0) server.openFrom.erase(from);
-        }
-
-    private:
-        BoundedServer& server;
-        in_addr_t from;
-    };
 
     ConnectionBounds bounds;
     std::mutex mutex;
-    std::map<in_addr_t, int> openFrom;
+    std::map<std::string, int> openFrom;
+    int open = 0;
+    Crew crew;
 };
 
 }  // namespace

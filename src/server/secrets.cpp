@@ -3,10 +3,11 @@
 #include <sodium.h>
 
 #include <array>
-#include <semaphore>
 #include <span>
 #include <stdexcept>
 #include <vector>
+
+#include "server/turns.h"
 
 namespace Tavrisk::Server {
 namespace {
@@ -15,23 +16,15 @@ void RequireSodium() {
     if (sodium_init() < 0) throw std::runtime_error("the cryptography library cannot start");
 }
 
-/// Each hash takes 64 MiB, so at most this many are made at once, however many requests wait.
-constexpr std::ptrdiff_t kHashesAtOnce = 8;
+/// Each hash takes 64 MiB, so at most this many are made at once, however many requests wait. The places go to the
+/// waiting addresses in turn, so that a flood from many addresses, each within its limits, keeps nobody else waiting
+/// for long.
+constexpr std::size_t kHashesAtOnce = 8;
 
-/// Holds one of the hashing places while it lives.
-class HashingPlace {
-public:
-    HashingPlace() { Places().acquire(); }
-    HashingPlace(const HashingPlace&) = delete;
-    HashingPlace& operator=(const HashingPlace&) = delete;
-    ~HashingPlace() { Places().release(); }
-
-private:
-    static std::counting_semaphore<kHashesAtOnce>& Places() {
-        static std::counting_semaphore<kHashesAtOnce> places(kHashesAtOnce);
-        return places;
-    }
-};
+Turns& HashingPlaces() {
+    static Turns places(kHashesAtOnce);
+    return places;
+}
 
 std::string Hex(std::span<const unsigned char> bytes) {
     std::string hex(2 * bytes.size(), '\0');
@@ -41,10 +34,10 @@ std::string Hex(std::span<const unsigned char> bytes) {
 
 }  // namespace
 
-std::string HashPassword(const std::string& password) {
+std::string HashPassword(const std::string& password, const std::string& origin) {
     RequireSodium();
     std::array<char, crypto_pwhash_STRBYTES> hash{};
-    const HashingPlace place;
+    const Turns::Place place = HashingPlaces().Take(origin);
     const int result =
         crypto_pwhash_str_alg(hash.data(), password.data(), password.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
                               crypto_pwhash_MEMLIMIT_INTERACTIVE, crypto_pwhash_ALG_ARGON2ID13);
@@ -52,9 +45,9 @@ std::string HashPassword(const std::string& password) {
     return hash.data();
 }
 
-bool PasswordMatches(const std::string& hash, const std::string& password) {
+bool PasswordMatches(const std::string& hash, const std::string& password, const std::string& origin) {
     RequireSodium();
-    const HashingPlace place;
+    const Turns::Place place = HashingPlaces().Take(origin);
     return crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) == 0;
 }
 
