@@ -99,9 +99,10 @@ AccountServer::AccountServer(Accounts& accounts, const Certificate& certificate)
     : http(MakeBoundedServer(certificate, kBounds)) {
     http->set_payload_max_length(kMaxBodyBytes).set_pre_routing_handler(RefuseUnboundedBodies);
     // The default would let a second server share the port unnoticed.
-    http->set_socket_options([](socket_t socket) {
+    http->set_socket_options([this](socket_t socket) {
         const int yes = 1;
         setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        listening = socket;
     });
     http->set_address_family(AF_INET);
     AddRoutes(*http, accounts);
@@ -119,6 +120,9 @@ AccountServer::~AccountServer() {
 
 bool AccountServer::Start(const ServerAddress& address) {
     if (!http->bind_to_port(address.host, address.port)) return false;
+    // The library's queue holds only 5 connections that wait to be accepted, and a burst of connections would have
+    // the others try again a second or more later, an honest one among them.
+    listen(listening, SOMAXCONN);
     serving = std::async(std::launch::async, [this] { return http->listen_after_bind(); });
     return true;
 }

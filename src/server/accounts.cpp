@@ -81,6 +81,7 @@ Login Accounts::Register(const Credentials& credentials, const std::string& user
     const auto added = database.Run("INSERT INTO accounts VALUES (?, ?, ?, ?, ?) ON CONFLICT DO NOTHING RETURNING id",
                                     {id, credentials.title, email, username, hash});
     if (added.empty()) throw Refused(Reason::Taken, "That e-mail address already has an account.");
+    limits.Registered(credentials.title + '\n' + email, credentials.origin, now());
     return IssueToken(id);
 }
 
@@ -93,11 +94,11 @@ Login Accounts::LogIn(const Credentials& credentials) {
     const auto found = database.Run("SELECT id, password_hash FROM accounts WHERE title = ? AND email = ?",
                                     {credentials.title, email});
     lock.unlock();
-    const bool matches =
-        PasswordMatches(found.empty() ? DecoyHash() : found[0][1], credentials.password, credentials.origin);
+    const bool matches = PasswordMatches(found.empty() ? DecoyHash() : found[0][1], credentials.password,
+                                         credentials.origin, attempt.ownDevice);
     if (found.empty() || !matches) throw Refused(Reason::NotLoggedIn, "Wrong e-mail address or password.");
 
-    limits.Succeeded(attempt);
+    limits.Succeeded(attempt, now());
     lock.lock();
     return IssueToken(found[0][0]);
 }

@@ -5,11 +5,9 @@
 #include <poll.h>
 
 #include <array>
-#include <condition_variable>
 #include <map>
 #include <mutex>
 #include <span>
-#include <thread>
 
 #include "engine/net/server_address.h"
 #include "server/account_server.h"
@@ -143,63 +141,27 @@ private:
     bool failed = false;
 };
 
-/// The threads that serve connections, one for each.
-class Crew {
-public:
-    /// Throws `std::system_error` when no thread can be started.
-    void Start(std::function<void()> job) {
-        const std::shared_ptr<State> shared = state;
-        const auto count = [&shared](int change) {
-            const std::scoped_lock lock(shared->mutex);
-            if ((shared->running += change) == 0) shared->idle.notify_all();
-        };
-        count(1);
-        try {
-            std::thread([job = std::move(job), count]() mutable {
-                // What the job holds goes before the count does.
-                std::exchange(job, nullptr)();
-                count(-1);
-            }).detach();
-        } catch (...) {
-            count(-1);
-            throw;
-        }
-    }
-
-    void AwaitAll() {
-        std::unique_lock lock(state->mutex);
-        state->idle.wait(lock, [this] { return state->running == 0; });
-    }
-
-private:
-    /// Outlives the crew for the threads that are still ending.
-    struct State {
-        std::mutex mutex;
-        std::condition_variable idle;
-        int running = 0;
-    };
-    std::shared_ptr<State> state = std::make_shared<State>();
-};
-
 /// Runs each connection's task at once on the thread that accepted it, where the server decides whether to serve it,
-/// and waits for the crew at the end.
+/// and waits for the threads that serve them at the end.
 class AtOnce : public httplib::TaskQueue {
 public:
-    explicit AtOnce(Crew& crew) : crew(crew) {}
+    explicit AtOnce(httplib::ThreadPool& crew) : crew(crew) {}
     void enqueue(std::function<void()> task) override { task(); }
-    void shutdown() override { crew.AwaitAll(); }
+    void shutdown() override { crew.shutdown(); }
 
 private:
-    Crew& crew;
+    httplib::ThreadPool& crew;
 };
 
 /// The library's plain or TLS server, reading and writing through a `Connection`. Each connection that is within the
 /// bounds has a thread of its own at once, so that no flood of requests which wait for something slow, such as a
-/// password hash, keeps another address's request from being read.
+/// password hash, keeps another address's request from being read. The threads are all started at the outset, since
+/// starting one while the hashes take and give back their memory can take many milliseconds.
 template <class Base>
 class BoundedServer : public Base {
 public:
-    explicit BoundedServer(ConnectionBounds bounds, const auto&... files) : Base(files.c_str()...), bounds(bounds) {
+    explicit BoundedServer(ConnectionBounds bounds, const auto&... files)
+        : Base(files.c_str()...), bounds(bounds), crew(static_cast<std::size_t>(bounds.total)) {
         this->new_task_queue = [this] { return new AtOnce(crew); };
     }
 
@@ -242,12 +204,7 @@ private:
             close(accepted);
             return false;
         }
-        try {
-            crew.Start([this, accepted, visit = std::move(visit)] { Serve(accepted); });
-        } catch (const std::system_error&) {
-            close(accepted);
-            return false;
-        }
+        crew.enqueue([this, accepted, visit = std::move(visit)] { Serve(accepted); });
         return true;
     }
 
@@ -265,7 +222,8 @@ private:
     std::mutex mutex;
     std::map<std::string, int> openFrom;
     int open = 0;
-    Crew crew;
+    /// At least one for each connection that may be open.
+    httplib::ThreadPool crew;
 };
 
 }  // namespace

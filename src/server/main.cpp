@@ -10,6 +10,7 @@
 #include "engine/scene/log.h"
 #include "server/account_server.h"
 #include "server/accounts.h"
+#include "server/secrets.h"
 
 namespace Tavrisk::Server {
 namespace {
@@ -93,6 +94,7 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
 
     try {
+        Tavrisk::Server::HashInAProcessOfItsOwn();
         Tavrisk::Server::Serve(options);
     } catch (const std::exception& failure) {
         fmt::print(stderr, "tavrisk-server: {}\n", failure.what());
