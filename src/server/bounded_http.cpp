@@ -141,16 +141,35 @@ private:
     bool failed = false;
 };
 
-/// Runs each connection's task at once on the thread that accepted it, where the server decides whether to serve it,
-/// and waits for the threads that serve them at the end.
-class AtOnce : public httplib::TaskQueue {
+/// The threads that serve connections. The library's pool must be shut down once before it goes.
+class Crew {
 public:
-    explicit AtOnce(httplib::ThreadPool& crew) : crew(crew) {}
-    void enqueue(std::function<void()> task) override { task(); }
-    void shutdown() override { crew.shutdown(); }
+    explicit Crew(std::size_t threads) : pool(threads) {}
+    Crew(const Crew&) = delete;
+    Crew& operator=(const Crew&) = delete;
+    ~Crew() { Finish(); }
+
+    void Start(std::function<void()> job) { pool.enqueue(std::move(job)); }
+    /// Waits for the jobs under way and those that wait.
+    void Finish() {
+        if (!std::exchange(finished, true)) pool.shutdown();
+    }
 
 private:
-    httplib::ThreadPool& crew;
+    httplib::ThreadPool pool;
+    bool finished = false;
+};
+
+/// Runs each connection's task at once on the thread that accepted it, where the server decides whether to serve it,
+/// and waits for the crew at the end.
+class AtOnce : public httplib::TaskQueue {
+public:
+    explicit AtOnce(Crew& crew) : crew(crew) {}
+    void enqueue(std::function<void()> task) override { task(); }
+    void shutdown() override { crew.Finish(); }
+
+private:
+    Crew& crew;
 };
 
 /// The library's plain or TLS server, reading and writing through a `Connection`. Each connection that is within the
@@ -204,7 +223,7 @@ private:
             close(accepted);
             return false;
         }
-        crew.enqueue([this, accepted, visit = std::move(visit)] { Serve(accepted); });
+        crew.Start([this, accepted, visit = std::move(visit)] { Serve(accepted); });
         return true;
     }
 
@@ -223,7 +242,7 @@ private:
     std::map<std::string, int> openFrom;
     int open = 0;
     /// At least one for each connection that may be open.
-    httplib::ThreadPool crew;
+    Crew crew;
 };
 
 }  // namespace
