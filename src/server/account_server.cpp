@@ -14,14 +14,14 @@ namespace {
 using Json = nlohmann::json;
 using Outcome = httplib::Server::HandlerResponse;
 
-/// Connections served at once. Many more than the hashes made at once, so that slow clients leave room for others.
-constexpr std::size_t kThreads = 128;
 constexpr std::size_t kMaxBodyBytes = 2 * Accounts::kMaxDataBytes;
-/// Well above the largest body, so that a request that is somewhat too large is still told so.
+/// Well above the largest body, so that a request that is somewhat too large is still told so. Connections are served
+/// at once, however many wait for a password hash, so it takes 256 addresses to fill the server.
 constexpr ConnectionBounds kBounds{.bytes = 2 * kMaxBodyBytes,
                                    .headerTime = std::chrono::seconds(2),
                                    .time = std::chrono::seconds(5),
-                                   .perAddress = 4};
+                                   .perAddress = 4,
+                                   .total = 1024};
 constexpr int kBadRequest = 400;
 constexpr int kServerFault = 500;
 
@@ -63,7 +63,7 @@ Outcome RefuseUnboundedBodies(const httplib::Request& request, httplib::Response
 
 Credentials CredentialsIn(const Json& body, const httplib::Request& request) {
     const auto text = [&](const char* key) { return body.at(key).get<std::string>(); };
-    return {text("title"), text("email"), text("password"), request.remote_addr};
+    return {text("title"), text("email"), text("password"), AddressGroup(request.remote_addr)};
 }
 
 std::string TokenIn(const httplib::Request& request) {
@@ -97,12 +97,12 @@ void AddRoutes(httplib::Server& http, Accounts& accounts) {
 
 AccountServer::AccountServer(Accounts& accounts, const Certificate& certificate)
     : http(MakeBoundedServer(certificate, kBounds)) {
-    http->new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
     http->set_payload_max_length(kMaxBodyBytes).set_pre_routing_handler(RefuseUnboundedBodies);
     // The default would let a second server share the port unnoticed.
-    http->set_socket_options([](socket_t socket) {
+    http->set_socket_options([this](socket_t socket) {
         const int yes = 1;
         setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        listening = socket;
     });
     http->set_address_family(AF_INET);
     AddRoutes(*http, accounts);
@@ -120,6 +120,9 @@ AccountServer::~AccountServer() {
 
 bool AccountServer::Start(const ServerAddress& address) {
     if (!http->bind_to_port(address.host, address.port)) return false;
+    // The library's queue holds only 5 connections that wait to be accepted, and a burst of connections would have
+    // the others try again a second or more later, an honest one among them.
+    listen(listening, SOMAXCONN);
     serving = std::async(std::launch::async, [this] { return http->listen_after_bind(); });
     return true;
 }

@@ -33,6 +33,7 @@ public:
 
 private:
     std::unique_ptr<httplib::Server> http;
+    int listening = -1;
     std::future<bool> serving;
 };
 

@@ -43,7 +43,7 @@ void RefuseUnless(bool heard) {
 
 /// Checked in place of an unknown account's hash, so that the delay does not tell which addresses have an account.
 const std::string& DecoyHash() {
-    static const std::string hash = HashPassword(RandomHex(kTokenBytes));
+    static const std::string hash = HashPassword(RandomHex(kTokenBytes), "");
     return hash;
 }
 
@@ -60,6 +60,8 @@ Accounts::Accounts(const std::string& databasePath, Now now) : now(std::move(now
     database.Run(
         "CREATE TABLE IF NOT EXISTS user_data (account TEXT NOT NULL, key TEXT NOT NULL, value TEXT NOT NULL, "
         "PRIMARY KEY (account, key))");
+    // Made now, so that not even the first unknown account costs more than a known one.
+    DecoyHash();
 }
 
 Login Accounts::Register(const Credentials& credentials, const std::string& username) {
@@ -72,13 +74,14 @@ Login Accounts::Register(const Credentials& credentials, const std::string& user
         throw Refused(Reason::Invalid, fmt::format("A user name has 1 to {} characters.", kMaxNameLength));
     }
     RefuseUnless(limits.AdmitRegistration(credentials.origin, now()));
-    const std::string hash = HashPassword(credentials.password);
+    const std::string hash = HashPassword(credentials.password, credentials.origin);
     const std::string id = RandomHex(kAccountIdBytes);
 
     const std::scoped_lock lock(mutex);
     const auto added = database.Run("INSERT INTO accounts VALUES (?, ?, ?, ?, ?) ON CONFLICT DO NOTHING RETURNING id",
                                     {id, credentials.title, email, username, hash});
     if (added.empty()) throw Refused(Reason::Taken, "That e-mail address already has an account.");
+    limits.Registered(credentials.title + '\n' + email, credentials.origin, now());
     return IssueToken(id);
 }
 
@@ -91,10 +94,11 @@ Login Accounts::LogIn(const Credentials& credentials) {
     const auto found = database.Run("SELECT id, password_hash FROM accounts WHERE title = ? AND email = ?",
                                     {credentials.title, email});
     lock.unlock();
-    const bool matches = PasswordMatches(found.empty() ? DecoyHash() : found[0][1], credentials.password);
+    const bool matches = PasswordMatches(found.empty() ? DecoyHash() : found[0][1], credentials.password,
+                                         credentials.origin, attempt.ownDevice);
     if (found.empty() || !matches) throw Refused(Reason::NotLoggedIn, "Wrong e-mail address or password.");
 
-    limits.Succeeded(attempt);
+    limits.Succeeded(attempt, now());
     lock.lock();
     return IssueToken(found[0][0]);
 }

@@ -27,7 +27,7 @@ struct Credentials {
     std::string title;
     std::string email;
     std::string password;
-    /// The network address that the request came from.
+    /// The network address that the request came from, as `AddressGroup` gives it.
     std::string origin;
 };
 

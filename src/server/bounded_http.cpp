@@ -1,6 +1,7 @@
 #include "server/bounded_http.h"
 
 #include <httplib.h>
+#include <netdb.h>
 #include <poll.h>
 
 #include <array>
@@ -8,6 +9,7 @@
 #include <mutex>
 #include <span>
 
+#include "engine/net/server_address.h"
 #include "server/account_server.h"
 
 namespace Tavrisk::Server {
@@ -16,6 +18,22 @@ namespace {
 using Stopwatch = std::chrono::steady_clock;
 constexpr std::size_t kBufferBytes = 4096;
 constexpr std::string_view kHeaderEnd = "\r\n\r\n";
+
+/// The numeric address and the port of one end of a socket.
+std::string NameOfEnd(int (*query)(int, sockaddr*, socklen_t*), socket_t socket, int& port) {
+    sockaddr_storage address{};
+    socklen_t length = sizeof address;
+    std::array<char, NI_MAXHOST> host{};
+    std::array<char, NI_MAXSERV> service{};
+    if (query(socket, reinterpret_cast<sockaddr*>(&address), &length) != 0 ||
+        getnameinfo(reinterpret_cast<const sockaddr*>(&address), length, host.data(), host.size(), service.data(),
+                    service.size(), NI_NUMERICHOST | NI_NUMERICSERV) != 0) {
+        port = 0;
+        return {};
+    }
+    port = std::atoi(service.data());
+    return host.data();
+}
 
 /// An accepted socket, plain or under TLS, that fails once it is out of bounds. It closes the socket.
 class Connection : public httplib::Stream {
@@ -106,13 +124,7 @@ private:
     }
 
     void NameEnd(int (*query)(int, sockaddr*, socklen_t*), std::string& ip, int& port) const {
-        sockaddr_in address{};
-        socklen_t length = sizeof address;
-        std::array<char, INET_ADDRSTRLEN> text{};
-        query(line, reinterpret_cast<sockaddr*>(&address), &length);
-        inet_ntop(AF_INET, &address.sin_addr, text.data(), text.size());
-        ip = text.data();
-        port = ntohs(address.sin_port);
+        ip = NameOfEnd(query, line, port);
     }
 
     socket_t line;
@@ -129,58 +141,108 @@ private:
     bool failed = false;
 };
 
-/// The library's plain or TLS server, reading and writing through a `Connection`.
+/// The threads that serve connections. The library's pool must be shut down once before it goes.
+class Crew {
+public:
+    explicit Crew(std::size_t threads) : pool(threads) {}
+    Crew(const Crew&) = delete;
+    Crew& operator=(const Crew&) = delete;
+    ~Crew() { Finish(); }
+
+    void Start(std::function<void()> job) { pool.enqueue(std::move(job)); }
+    /// Waits for the jobs under way and those that wait.
+    void Finish() {
+        if (!std::exchange(finished, true)) pool.shutdown();
+    }
+
+private:
+    httplib::ThreadPool pool;
+    bool finished = false;
+};
+
+/// Runs each connection's task at once on the thread that accepted it, where the server decides whether to serve it,
+/// and waits for the crew at the end.
+class AtOnce : public httplib::TaskQueue {
+public:
+    explicit AtOnce(Crew& crew) : crew(crew) {}
+    void enqueue(std::function<void()> task) override { task(); }
+    void shutdown() override { crew.Finish(); }
+
+private:
+    Crew& crew;
+};
+
+/// The library's plain or TLS server, reading and writing through a `Connection`. Each connection that is within the
+/// bounds has a thread of its own at once, so that no flood of requests which wait for something slow, such as a
+/// password hash, keeps another address's request from being read. The threads are all started at the outset, since
+/// starting one while the hashes take and give back their memory can take many milliseconds.
 template <class Base>
 class BoundedServer : public Base {
 public:
-    explicit BoundedServer(ConnectionBounds bounds, const auto&... files) : Base(files.c_str()...), bounds(bounds) {}
+    explicit BoundedServer(ConnectionBounds bounds, const auto&... files)
+        : Base(files.c_str()...), bounds(bounds), crew(static_cast<std::size_t>(bounds.total)) {
+        this->new_task_queue = [this] { return new AtOnce(crew); };
+    }
 
 private:
+    /// Counts an open connection against its address and the whole while it lives.
+    class Visit {
+    public:
+        /// Nothing when the address or the server already has its fill of connections.
+        static std::unique_ptr<Visit> Begin(BoundedServer& server, socket_t accepted) {
+            int port = 0;
+            std::string from = AddressGroup(NameOfEnd(getpeername, accepted, port));
+            const std::scoped_lock lock(server.mutex);
+            int& open = server.openFrom[from];
+            if (open >= server.bounds.perAddress || server.open >= server.bounds.total) {
+                if (open == 0) server.openFrom.erase(from);
+                return nullptr;
+            }
+            ++open;
+            ++server.open;
+            return std::make_unique<Visit>(server, std::move(from));
+        }
+        Visit(BoundedServer& server, std::string from) : server(server), from(std::move(from)) {}
+        Visit(const Visit&) = delete;
+        Visit& operator=(const Visit&) = delete;
+        ~Visit() {
+            const std::scoped_lock lock(server.mutex);
+            --server.open;
+            if (--server.openFrom[from] == 0) server.openFrom.erase(from);
+        }
+
+    private:
+        BoundedServer& server;
+        std::string from;
+    };
+
+    /// On the accepting thread.
     bool process_and_close_socket(socket_t accepted) override {
-        const std::optional<Visit> visit = Visit::Begin(*this, accepted);
+        std::shared_ptr<Visit> visit = Visit::Begin(*this, accepted);
         if (!visit) {
             close(accepted);
             return false;
         }
+        crew.Start([this, accepted, visit = std::move(visit)] { Serve(accepted); });
+        return true;
+    }
+
+    void Serve(socket_t accepted) {
         SSL_CTX* context = nullptr;
         if constexpr (std::is_same_v<Base, httplib::SSLServer>) context = this->ssl_context();
         Connection connection(accepted, context, bounds);
         bool closed = false;
         // A list of ranges would have the answer built many times over.
         const auto dropRanges = [](httplib::Request& request) { request.ranges.clear(); };
-        return this->process_request(connection, /*close_connection=*/true, closed, dropRanges);
+        this->process_request(connection, /*close_connection=*/true, closed, dropRanges);
     }
-
-    /// Counts an open connection against its address while it lives.
-    class Visit {
-    public:
-        /// Nothing when the address already has its fill of connections.
-        static std::optional<Visit> Begin(BoundedServer& server, socket_t accepted) {
-            sockaddr_in address{};
-            socklen_t length = sizeof address;
-            getpeername(accepted, reinterpret_cast<sockaddr*>(&address), &length);
-            const std::scoped_lock lock(server.mutex);
-            int& open = server.openFrom[address.sin_addr.s_addr];
-            if (open >= server.bounds.perAddress) return std::nullopt;
-            ++open;
-            return std::optional<Visit>(std::in_place, server, address.sin_addr.s_addr);
-        }
-        Visit(BoundedServer& server, in_addr_t from) : server(server), from(from) {}
-        Visit(const Visit&) = delete;
-        Visit& operator=(const Visit&) = delete;
-        ~Visit() {
-            const std::scoped_lock lock(server.mutex);
-            if (--server.openFrom[from] == 0) server.openFrom.erase(from);
-        }
-
-    private:
-        BoundedServer& server;
-        in_addr_t from;
-    };
 
     ConnectionBounds bounds;
     std::mutex mutex;
-    std::map<in_addr_t, int> openFrom;
+    std::map<std::string, int> openFrom;
+    int open = 0;
+    /// At least one for each connection that may be open.
+    Crew crew;
 };
 
 }  // namespace

@@ -20,6 +20,8 @@ bool LoginLimits::AdmitLogin(const std::string& account, const std::string& orig
     Tally& byAccount = Current(accounts, account, now);
     Tally& byOrigin = Current(origins, origin, now);
     attempt.failedBefore = pair.failures > 0;
+    const auto device = devices.find(attempt.pair);
+    attempt.ownDevice = device != devices.end() && device->second + kDeviceMemory > now;
 
     const bool pairLocked = pair.failures >= kFailuresPerPair;
     const bool waiting = attempt.failedBefore && now < byAccount.last + DelayAfter(byAccount.failures);
@@ -44,11 +46,27 @@ bool LoginLimits::AdmitRegistration(const std::string& origin, std::int64_t now)
     return true;
 }
 
-void LoginLimits::Succeeded(const Attempt& attempt) {
+void LoginLimits::Succeeded(const Attempt& attempt, std::int64_t now) {
     const std::scoped_lock lock(mutex);
     pairs.erase(attempt.pair);
     TakeBack(accounts, attempt.account);
     if (!attempt.failedBefore) TakeBack(origins, attempt.origin);
+    RememberDevice(attempt.pair, now);
+}
+
+void LoginLimits::Registered(const std::string& account, const std::string& origin, std::int64_t now) {
+    const std::scoped_lock lock(mutex);
+    RememberDevice(account + '\n' + origin, now);
+}
+
+void LoginLimits::RememberDevice(const std::string& pair, std::int64_t now) {
+    devices[pair] = now;
+    if (devices.size() <= kMaxDevices) return;
+    std::erase_if(devices, [now](const auto& entry) { return entry.second + kDeviceMemory <= now; });
+    // Still full: the device used longest ago is forgotten.
+    if (devices.size() > kMaxDevices) {
+        devices.erase(std::ranges::min_element(devices, {}, [](const auto& entry) { return entry.second; }));
+    }
 }
 
 LoginLimits::Tally& LoginLimits::Current(Tallies& tallies, const std::string& key, std::int64_t now) {

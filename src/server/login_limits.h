@@ -19,6 +19,8 @@ public:
         std::string account;
         std::string origin;
         bool failedBefore = false;
+        /// The address has logged in to the account, or registered it, within `kDeviceMemory`.
+        bool ownDevice = false;
     };
 
     static constexpr std::int64_t kPeriod = 300;
@@ -31,6 +33,10 @@ public:
     /// against, up to `kWidestGuessing`, where everything it asks is refused.
     static constexpr int kAttemptsPerOrigin = 30;
     static constexpr int kWidestGuessing = 2 * kAttemptsPerOrigin;
+    /// How long an address from which an account was used is remembered as the player's device, and how many such
+    /// pairs are remembered at most.
+    static constexpr std::int64_t kDeviceMemory = std::int64_t{30} * 24 * 3600;
+    static constexpr std::size_t kMaxDevices = std::size_t{1} << 16;
 
     /// Counts the attempt as failed before the password is checked, so that parallel ones cannot slip past. False when
     /// it is not to be heard; a refusal counts against the address.
@@ -38,7 +44,9 @@ public:
     bool AdmitRegistration(const std::string& origin, std::int64_t now);
     /// The password was right: the failure counted in advance is taken back, and the address's too unless it had
     /// failed against this account.
-    void Succeeded(const Attempt& attempt);
+    void Succeeded(const Attempt& attempt, std::int64_t now);
+    /// The account was registered from the address.
+    void Registered(const std::string& account, const std::string& origin, std::int64_t now);
 
     /// Seconds that an address which has failed against an account waits between guesses, once the account has had
     /// `failures`.
@@ -57,11 +65,14 @@ private:
     static void Count(Tally& tally, std::int64_t now);
     static void TakeBack(Tallies& tallies, const std::string& key);
     void Sweep(std::int64_t now);
+    void RememberDevice(const std::string& pair, std::int64_t now);
 
     std::mutex mutex;
     Tallies pairs;
     Tallies accounts;
     Tallies origins;
+    /// When each account was last used from each address, by pair.
+    std::map<std::string, std::int64_t> devices;
     std::int64_t nextSweep = 0;
 };
 

@@ -11,6 +11,7 @@
 #include "server/account_server.h"
 #include "server/accounts.h"
 #include "server/game_senders.h"
+#include "server/secrets.h"
 
 namespace Tavrisk::Server {
 namespace {
@@ -94,6 +95,7 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
 
     try {
+        Tavrisk::Server::HashInAProcessOfItsOwn();
         Tavrisk::Server::Serve(options);
     } catch (const std::exception& failure) {
         fmt::print(stderr, "tavrisk-server: {}\n", failure.what());

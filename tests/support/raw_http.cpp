@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -55,6 +56,54 @@ Tricklers::Tricklers(int port, int count, std::string request) {
 Tricklers::~Tricklers() {
     stopping = true;
     for (std::thread& thread : threads) thread.join();
+}
+
+LoginFlood::LoginFlood(int port, int addresses, int connectionsEach, int guessesEach) {
+    const int guessesPerConnection = guessesEach / connectionsEach;
+    for (int address = 0; address < addresses; ++address) {
+        const std::string from = fmt::format("127.0.{}.{}", 1 + address / 250, 1 + address % 250);
+        for (int connection = 0; connection < connectionsEach; ++connection) {
+            threads.emplace_back([=, this] {
+                for (int guess = 0; guess < guessesPerConnection && !stopping; ++guess) {
+                    const std::string email = fmt::format("ghost-{}-{}-{}@example.org", from, connection, guess);
+                    const std::string request = LoginRequest("tavrisk", email, "guess");
+                    const auto sent = std::chrono::steady_clock::now();
+                    const int line = ConnectTo(port, from.c_str());
+                    send(line, request.data(), request.size(), MSG_NOSIGNAL);
+                    {
+                        const std::scoped_lock lock(mutex);
+                        ++tally.sent;
+                    }
+                    std::string answer(std::string_view("HTTP/1.1 200").size(), ' ');
+                    std::size_t received = 0;
+                    while (!stopping && received < answer.size()) {
+                        pollfd wait{line, POLLIN, 0};
+                        if (poll(&wait, 1, 100) <= 0) continue;
+                        const ssize_t count = recv(line, answer.data() + received, answer.size() - received, 0);
+                        if (count <= 0) break;
+                        received += static_cast<std::size_t>(count);
+                    }
+                    close(line);
+                    if (received < answer.size()) continue;
+                    const std::chrono::duration<double> waited = std::chrono::steady_clock::now() - sent;
+                    const std::scoped_lock lock(mutex);
+                    tally.refused += answer == "HTTP/1.1 401" ? 1 : 0;
+                    tally.tooOften += answer == "HTTP/1.1 429" ? 1 : 0;
+                    tally.slowest = std::max(tally.slowest, waited.count());
+                }
+            });
+        }
+    }
+}
+
+LoginFlood::~LoginFlood() {
+    stopping = true;
+    for (std::thread& thread : threads) thread.join();
+}
+
+LoginFlood::Tally LoginFlood::Count() const {
+    const std::scoped_lock lock(mutex);
+    return tally;
 }
 
 }  // namespace Tavrisk

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -25,6 +26,34 @@ public:
 
 private:
     std::atomic<bool> stopping = false;
+    std::vector<std::thread> threads;
+};
+
+/// Loopback addresses of their own, such as 127.0.1.7, each with a few connections that log in again and again to
+/// accounts that do not exist, each guess costing the server a password hash; every address stays under the limits
+/// of an address.
+class LoginFlood {
+public:
+    struct Tally {
+        int sent = 0;
+        int refused = 0;
+        int tooOften = 0;
+        /// The longest that a guess waited for its answer, in seconds.
+        double slowest = 0;
+    };
+
+    LoginFlood(int port, int addresses, int connectionsEach, int guessesEach);
+    LoginFlood(const LoginFlood&) = delete;
+    LoginFlood& operator=(const LoginFlood&) = delete;
+    /// Hangs up on the guesses still waiting.
+    ~LoginFlood();
+
+    Tally Count() const;
+
+private:
+    std::atomic<bool> stopping = false;
+    mutable std::mutex mutex;
+    Tally tally;
     std::vector<std::thread> threads;
 };
 

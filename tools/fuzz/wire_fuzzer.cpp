@@ -26,7 +26,7 @@ void CheckDecoders(ByteSpan input) {
 /// Plays the input to a host with a room of three as a series of (connection, length, packet); an empty packet
 /// reconnects. Whatever comes in, only sound packets may go out.
 void CheckHost(ByteSpan input) {
-    RoomHost host([](ConnectionId, const Bytes& packet) { Require(Decode(packet).has_value()); });
+    RoomHost host([](ConnectionId, const Bytes& packet) { Require(Decode(packet).has_value()); }, {});
     for (ConnectionId connection = 0; connection < kConnections; ++connection) host.Connect(connection);
     host.Receive(0, Encode(CreateRoom{}));
     for (ConnectionId connection = 1; connection < kSeated; ++connection)

@@ -1,7 +1,9 @@
 #include "engine/net/enet_server.h"
 
+#include <arpa/inet.h>
 #include <fmt/format.h>
 
+#include <array>
 #include <map>
 #include <utility>
 
@@ -12,8 +14,10 @@ namespace Tavrisk::Net {
 namespace {
 
 constexpr std::size_t kMaxConnections = 1024;
-/// Generous, since a whole household or school may share one address.
-constexpr std::size_t kMaxConnectionsPerAddress = 256;
+/// Generous, since a whole household or school may share one address, yet far below the totals, so that it takes
+/// 32 addresses to take every connection and 63 to open every room.
+constexpr std::size_t kMaxConnectionsPerAddress = 32;
+constexpr std::size_t kMaxRoomsPerAddress = 16;
 constexpr int kMaxEventsPerTurn = 1024;
 constexpr int kSocketBufferBytes = 4 * 1024 * 1024;
 
@@ -53,7 +57,8 @@ public:
         : host(std::move(listening)),
           report(std::move(report)),
           rooms([this](ConnectionId to, const Bytes& packet) { Deliver(to, packet); }, std::move(senders),
-                RoomHost::kDefaultMaxRooms, std::move(rulebook)) {
+                RoomHost::kDefaultMaxRooms, std::move(rulebook), kMaxRoomsPerAddress) {
+        // ENet counts the peers of an IPv4 address, and turns away any more.
         host->duplicatePeers = kMaxConnectionsPerAddress;
         enet_socket_set_option(host->socket, ENET_SOCKOPT_RCVBUF, kSocketBufferBytes);
     }
@@ -96,7 +101,13 @@ private:
         const ConnectionId id = ++lastConnection;
         peer.data = &clients.emplace(id, Client{id, &peer, {}}).first->second;
         SetPatience(peer);
-        rooms.Connect(id);
+        rooms.Connect(id, OriginOf(peer));
+    }
+
+    static std::string OriginOf(const ENetPeer& peer) {
+        in_addr address{peer.address.host};
+        std::array<char, INET_ADDRSTRLEN> text{};
+        return AddressGroup(inet_ntop(AF_INET, &address, text.data(), text.size()));
     }
 
     void Receive(Client& client, const Bytes& packet) {

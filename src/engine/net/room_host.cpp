@@ -9,34 +9,39 @@ std::string UserIdOf(ConnectionId connection) { return "user-" + std::to_string(
 
 }  // namespace
 
-RoomHost::RoomHost(Deliver deliver, SenderRules senders, std::size_t maxRooms, RoomRulebook rulebook)
-    : deliver(std::move(deliver)), maxRooms(maxRooms), senders(std::move(senders)), rulebook(std::move(rulebook)) {}
+RoomHost::RoomHost(Deliver deliver, SenderRules senders, std::size_t maxRooms, RoomRulebook rulebook,
+                   std::size_t maxRoomsPerOrigin)
+    : deliver(std::move(deliver)),
+      maxRooms(maxRooms),
+      maxRoomsPerOrigin(maxRoomsPerOrigin),
+      senders(std::move(senders)),
+      rulebook(std::move(rulebook)) {}
 
-void RoomHost::Connect(ConnectionId connection) {
-    roomOf.emplace(connection, kNoRoom);
+void RoomHost::Connect(ConnectionId connection, const std::string& origin) {
+    visitors.emplace(connection, Visitor{kNoRoom, origin});
     deliver(connection, Encode(Welcome{UserIdOf(connection)}));
 }
 
 void RoomHost::Disconnect(ConnectionId connection) {
-    if (!roomOf.contains(connection)) return;
+    if (!visitors.contains(connection)) return;
     LeaveRoom(connection);
-    roomOf.erase(connection);
+    visitors.erase(connection);
 }
 
 Refusal RoomHost::Receive(ConnectionId from, ByteSpan packet) {
-    const auto known = roomOf.find(from);
-    if (known == roomOf.end()) return "a packet from an unknown connection";
+    const auto known = visitors.find(from);
+    if (known == visitors.end()) return "a packet from an unknown connection";
     std::optional<Message> message = Decode(packet);
     if (!message) return "a garbled packet";
 
-    if (const RoomId room = known->second; room != kNoRoom) {
+    if (const RoomId room = known->second.room; room != kNoRoom) {
         if (!std::holds_alternative<Leave>(*message)) return rooms.at(room).Relay(from, *message);
         LeaveRoom(from);
         deliver(from, Encode(Left{}));
     } else if (const auto* join = std::get_if<JoinRandom>(&*message)) {
         JoinAnyRoom(from, *join);
     } else if (const auto* create = std::get_if<CreateRoom>(&*message)) {
-        OpenRoom(from, *create);
+        Open(from, *create);
     } else {
         return "a room message from outside any room";
     }
@@ -55,27 +60,36 @@ void RoomHost::JoinAnyRoom(ConnectionId connection, const JoinRandom& request) {
     Enter(connection, open[matchmaking() % open.size()], request.nickName);
 }
 
-void RoomHost::OpenRoom(ConnectionId connection, const CreateRoom& request) {
-    if (rooms.size() >= maxRooms) {
+void RoomHost::Open(ConnectionId connection, const CreateRoom& request) {
+    const std::string& origin = visitors.at(connection).origin;
+    std::size_t& opened = roomsOpenedFrom[origin];
+    if (rooms.size() >= maxRooms || opened >= maxRoomsPerOrigin) {
+        if (opened == 0) roomsOpenedFrom.erase(origin);
         deliver(connection, Encode(JoinFailed{JoinError::ServerFull}));
         return;
     }
+    ++opened;
     const RoomId id = ++lastRoom;
     rooms.try_emplace(id, "room-" + std::to_string(id), request.gameVersion, request.maxPlayers, deliver, senders,
                       FindRoomRules(rulebook, request.gameVersion));
+    openers.emplace(id, origin);
     Enter(connection, id, request.nickName);
 }
 
 void RoomHost::Enter(ConnectionId connection, RoomId room, const std::string& nickName) {
-    roomOf[connection] = room;
+    visitors.at(connection).room = room;
     rooms.at(room).Add(connection, UserIdOf(connection), nickName);
 }
 
 void RoomHost::LeaveRoom(ConnectionId connection) {
-    const auto room = rooms.find(std::exchange(roomOf[connection], kNoRoom));
+    const auto room = rooms.find(std::exchange(visitors.at(connection).room, kNoRoom));
     if (room == rooms.end()) return;
     room->second.Remove(connection);
-    if (room->second.IsEmpty()) rooms.erase(room);
+    if (!room->second.IsEmpty()) return;
+    const auto opener = openers.find(room->first);
+    rooms.erase(room);
+    if (const auto count = roomsOpenedFrom.find(opener->second); --count->second == 0) roomsOpenedFrom.erase(count);
+    openers.erase(opener);
 }
 
 }  // namespace Tavrisk::Net

@@ -3,8 +3,10 @@
 #include <arpa/inet.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <charconv>
+#include <cstring>
 
 namespace Tavrisk {
 namespace {
@@ -30,6 +32,21 @@ bool ServerAddress::IsLoopback() const {
     in_addr numeric{};
     return inet_pton(AF_INET, host.c_str(), &numeric) == 1 &&
            ntohl(numeric.s_addr) >> IN_CLASSA_NSHIFT == IN_LOOPBACKNET;
+}
+
+std::string AddressGroup(std::string_view address) {
+    const std::string text(address);
+    in6_addr numeric{};
+    if (inet_pton(AF_INET6, text.c_str(), &numeric) != 1) return text;
+    std::array<char, INET6_ADDRSTRLEN> written{};
+    if (IN6_IS_ADDR_V4MAPPED(&numeric)) {
+        in_addr v4{};
+        std::memcpy(&v4, &numeric.s6_addr[12], sizeof v4);
+        return inet_ntop(AF_INET, &v4, written.data(), written.size());
+    }
+    constexpr std::size_t kKeptBytes = 8;
+    std::fill(std::begin(numeric.s6_addr) + kKeptBytes, std::end(numeric.s6_addr), 0);
+    return std::string(inet_ntop(AF_INET6, &numeric, written.data(), written.size())) + "/64";
 }
 
 }  // namespace Tavrisk

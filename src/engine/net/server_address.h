@@ -21,4 +21,9 @@ struct ServerAddress {
     bool IsLoopback() const;
 };
 
+/// The key under which a client's connections, rooms, logins and hashes are counted: an IPv4 address as it is, an
+/// IPv6 address by its /64, since one subscriber is given a whole /64 to pick addresses from. An IPv4 address written
+/// as IPv6 counts as the IPv4 one. Anything else is its own key.
+std::string AddressGroup(std::string_view address);
+
 }  // namespace Tavrisk

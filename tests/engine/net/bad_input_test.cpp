@@ -178,5 +178,24 @@ TEST(Host, OpensNoMoreRoomsThanItsLimitAndFreesEmptyOnes) {
     EXPECT_EQ(host.RoomCount(), 0u);
 }
 
+TEST(Host, LetsOneOriginOpenOnlyItsShareOfTheRoomsUntilOneCloses) {
+    std::map<ConnectionId, std::optional<Message>> answers;
+    RoomHost host([&](ConnectionId to, const Bytes& packet) { answers[to] = Decode(packet); }, {}, 10, {}, 2);
+    const auto open = [&](ConnectionId connection, const std::string& origin) {
+        host.Connect(connection, origin);
+        host.Receive(connection, Encode(CreateRoom{"1", "Hog", 1}));
+        return std::holds_alternative<Joined>(answers.at(connection).value());
+    };
+    EXPECT_TRUE(open(1, "10.0.0.1"));
+    EXPECT_TRUE(open(2, "10.0.0.1"));
+    EXPECT_FALSE(open(3, "10.0.0.1"));
+    EXPECT_EQ(std::get<JoinFailed>(answers.at(3).value()).error, JoinError::ServerFull);
+    EXPECT_TRUE(open(4, "10.0.0.2"));
+
+    host.Disconnect(1);
+    EXPECT_TRUE(open(5, "10.0.0.1"));
+    EXPECT_EQ(host.RoomCount(), 3u);
+}
+
 }  // namespace
 }  // namespace Tavrisk::Net
