@@ -72,7 +72,7 @@ void Health::OnStart() {
 }
 
 void Health::OnFrame() {
-    if (currentBlinkingTimer > 0) CountDownBlink();
+    if (currentBlinkingTimer > 0 && (!HasView() || IsMine())) CountDownBlink();
     if (isPlayer && IsMine()) StepPlayer();
     if (!isPlayer && wave) DieWhenFallen();
     if (unvulnerabilityTimer > 0) unvulnerabilityTimer -= Clock::Delta();
@@ -138,8 +138,6 @@ void Health::Revive() {
     ResetHealth();
     isDead = false;
     Register();
-    // A blink that is cut short would leave its tint behind.
-    if (currentBlinkingTimer > 0) ResetColor();
     currentBlinkingTimer = 0;
     invincible = true;
     CallAfter<&Health::StopInvincible>(kRevivalGrace);
