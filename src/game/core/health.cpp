@@ -63,7 +63,7 @@ void Health::OnCreate() {
 void Health::OnStart() {
     if (!isDestructible && HasView()) {
         netId = ViewId();
-        if (!isDead) Register();
+        Register();
     }
     hudManager = HUDManager::Find();
     if (isPlayer) StartPlayer();
