@@ -63,7 +63,7 @@ void Health::OnCreate() {
 void Health::OnStart() {
     if (!isDestructible && HasView()) {
         netId = ViewId();
-        if (!isDead) Register();
+        Register();
     }
     hudManager = HUDManager::Find();
     if (isPlayer) StartPlayer();
@@ -72,7 +72,7 @@ void Health::OnStart() {
 }
 
 void Health::OnFrame() {
-    if (currentBlinkingTimer > 0) CountDownBlink();
+    if (currentBlinkingTimer > 0 && (!HasView() || IsMine())) CountDownBlink();
     if (isPlayer && IsMine()) StepPlayer();
     if (!isPlayer && wave) DieWhenFallen();
     if (unvulnerabilityTimer > 0) unvulnerabilityTimer -= Clock::Delta();
@@ -144,8 +144,6 @@ void Health::Revive() {
     ResetHealth();
     isDead = false;
     Register();
-    // A blink that is cut short would leave its tint behind.
-    if (currentBlinkingTimer > 0) ResetColor();
     currentBlinkingTimer = 0;
     invincible = true;
     CallAfter<&Health::StopInvincible>(kRevivalGrace);

@@ -29,7 +29,7 @@ void Health::ResetColor() {
 
 void Health::SendColor(Color color) { SendToAll<&Health::RpcHealthSetMaterialColor>(Utils::GetArrayFromColor(color)); }
 
-/// Whoever started a blink ends it, so that one begun away from the owner does not stay for ever.
+/// Run by the owner of the view, which ends the blink for every peer, or locally by a health without a view.
 void Health::CountDownBlink() {
     currentBlinkingTimer -= Clock::Delta();
     if (currentBlinkingTimer <= 0) ResetColor();

@@ -118,7 +118,7 @@ void CustomizationManager::ApplyInitialState(bool build) {
     Statics().currentCharacter = character;
     TakeLevelsOf(*character);
 
-    if (textureChooser) textureChooser->OnBuildEnd.RemoveAll(this);
+    // Every call listens once more, to whichever builder it finds.
     const Ref<Object> body = character->display.gameObject;
     textureChooser = body ? body->GetBelow<TextureChooser>(true) : nullptr;
     if (textureChooser) textureChooser->OnBuildEnd.Add(this, &CustomizationManager::OnTextureBuildEnd);

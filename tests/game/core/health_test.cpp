@@ -182,6 +182,17 @@ TEST_F(HealthTest, PointsRingsAndBlinksReachTheOtherPeer) {
     EXPECT_EQ(copy->renderer->GetColor(), kWhite);
     copy->RpcHealthSetMaterialColor({1, 0, 0});
     EXPECT_EQ(copy->renderer->GetColor(), kWhite) << "a short colour is refused";
+
+    Define("templates", R"({"prop": {"children": {"Body": {"Model": {}}}, "Health": {}}})");
+    On(1);
+    const Ref<Health> prop = Instantiate("prop", kZero)->Get<Health>();
+    Step();
+    On(1);
+    prop->Blink(Health::BLINK_RED);
+    EXPECT_EQ(prop->renderer->GetColor(), Health::BLINK_RED);
+    Wait(0.2f);
+    On(1);
+    EXPECT_EQ(prop->renderer->GetColor(), kWhite) << "without a view a guest ends its own blink";
 }
 
 TEST_F(HealthTest, AGuardYieldsOnlyToItsOwnComboAndDropsAfterThreeSeconds) {

@@ -5,6 +5,8 @@
 #include "game/core/hud/hud_widgets.h"
 #include "game/core/time_manager.h"
 #include "game/levels/pickups/score_manager.h"
+#include "game/meta/customization_manager.h"
+#include "game/meta/items/character_info.h"
 #include "game/meta/perks/perk.h"
 #include "game/meta/perks/perk_hud.h"
 #include "level_fixture.h"
@@ -116,6 +118,26 @@ TEST_F(HudTest, ThePauseMenuStopsTimeChangesOptionsAndResumes) {
     Pause();
     EXPECT_TRUE(hud->pausePages[0]->IsActive());
     EXPECT_FALSE(FindObject("HelpPage"));
+}
+
+TEST_F(HudTest, TheControlsPageShowsTheGesturesOfTheSelectedCombos) {
+    CustomizationManager::Statics().currentCharacter = ItemCatalogue::ReadFresh().characters.at(0);
+    DataManager::Statics().controlsMode = 1;
+    const struct {
+        IdList selected;
+        bool second;
+    } cases[] = {{{"ComboSpin"}, false}, {{"ComboSpin", "Slash360"}, true}, {{}, false}};
+    for (const auto& [selected, second] : cases) {
+        SCOPED_TRACE(selected.size());
+        DataManager::CurrentCharacter().selectedComboIds = selected;
+        OpenLevel();
+        Pause();
+        Tap("ControlsTab");
+        EXPECT_TRUE(FindObject("FirstCombo/Icon", true)->IsActiveSelf()) << "with none selected it is left as it is";
+        EXPECT_EQ(FindObject("FirstCombo")->Get<Text>()->text.empty(), selected.empty());
+        EXPECT_EQ(FindObject("SecondCombo/Icon", true)->IsActiveSelf(), second);
+        EXPECT_EQ(FindObject("SecondCombo")->Get<Text>()->text.empty(), !second);
+    }
 }
 
 TEST_F(HudTest, ThePauseMenuRetriesAndQuits) {

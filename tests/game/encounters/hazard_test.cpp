@@ -73,6 +73,19 @@ TEST_F(HazardTest, AFlameThatStartsOffBurnsFromItsTurnAsTheSceneLeftIt) {
     }
 }
 
+TEST_F(HazardTest, AFlamePushesWhatBurnsTowardTheFightersSideAndBurnsNothingWithoutAFighter) {
+    // The fighter stands to the flame's right, the cat in it to its left.
+    const Ref<Health> cat = Target({-5.3f, 0, 0});
+    Spawn(R"({"BoxCollider": {"isTrigger": true, "size": 2}, "Trap_Flame": {"damage": 1}})", {-5, 0, 0});
+    Wait(0.5f);
+    ASSERT_FALSE(hits.empty());
+    for (const Hit& hit : hits) EXPECT_TRUE(Near(hit.point, {2, 0, 0}));
+    const int burnt = cat->currentHealth;
+    player->Self().SetTag("Untagged");
+    Wait(0.5f);
+    EXPECT_EQ(cat->currentHealth, burnt);
+}
+
 TEST_F(HazardTest, AShippedFlameThatStartsOffIsColdUntilItsTurn) {
     const Ref<Object> jet =
         Spawn(R"({"extends": "flame_crossing", "with": {"startsOn": false}})", {0, 0, 10})->Find("Idol/Jet");

@@ -173,6 +173,18 @@ TEST_F(Kinds, ChargeHurtsOnceAndAWallDazesForLessWhenBadlyHurt) {
     }
 }
 
+TEST_F(Kinds, AChargeBegunAgainstAWallIsStoppedByIt) {
+    AddWall({0, 0, 5});
+    const Ref<Health> cat = Add("charger", {0, 0, 3.6f});
+    cat->Get<NavAgent>()->SetEnabled(false);
+    cat->Self().SetForward(kForward);
+    Step(3);
+    cat->Self().SetForward(kForward);
+    cat->stateMachine->Set("State_ECC_Charge");
+    ASSERT_TRUE(Reaches(cat, "State_ECC_Stunned", 0.3f));
+    EXPECT_LT(cat->Position().z, 4);
+}
+
 TEST_F(Kinds, ChargeEndsAfterItsLengthOrAtALedgeAndItsWindUpWithItsTarget) {
     const Ref<Health> cat = Add("charger", {0, 0, 8});
     ASSERT_TRUE(Reaches(cat, "State_ECC_Charge"));

@@ -115,7 +115,7 @@ TEST_F(CustomizationTest, OnlyAnOwnedLookIsKeptForLevels) {
     screen->ApplyInitialState(true);
     screen->SetCurrent(ItemKind::Color, fighter->GetColor("honey"));
     Wait(0.5f);
-    EXPECT_EQ(built, 1);
+    EXPECT_EQ(built, 2) << "the screen's start and the call above each listen to the one build that ends";
     EXPECT_FALSE(Worn().curTexture);
 
     Saved().unlockedColorIds = {"mint"};

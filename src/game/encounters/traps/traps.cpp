@@ -122,9 +122,10 @@ void Trap_Flame::OnTriggerExit(Collider& other) {
 void Trap_Flame::OnFrame() {
     StepCycle();
     if (!playerInDamageZone || !healthToDamage || !Get<Collider>()->IsEnabled()) return;
+    // The side of the push is the fighter's, whoever burns; with no fighter about there is no side and no burn.
     const Ref<Object> player = FindWithTag(Utils::TAG_PLAYER);
-    const Vec3 side = SideOf(Self(), player ? player->Position() : healthToDamage->Position(), rejectionFactor);
-    healthToDamage->TakeDamage({.amount = damage, .point = side});
+    if (!player) return;
+    healthToDamage->TakeDamage({.amount = damage, .point = SideOf(Self(), player->Position(), rejectionFactor)});
 }
 
 void Trap_Laser::Describe(Type<Trap_Laser>& type) {

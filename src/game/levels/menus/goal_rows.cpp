@@ -1,6 +1,5 @@
 #include "game/levels/menus/goal_rows.h"
 
-#include "game/core/utils.h"
 #include "game/levels/level_manager.h"
 
 namespace Tavrisk {
@@ -48,15 +47,12 @@ bool ShowGoalOfRun(const Goal& goal, LevelStar& star, Text& name) {
 
 void GoalsPauseMenu::Describe(Type<GoalsPauseMenu>& type) {
     using T = GoalsPauseMenu;
-    type.Fields<&T::starGoals, &T::starGoalsSummary, &T::textGoals, &T::goalList, &T::noGoalsNote>()
-        .Operations<&T::LoadGoals>();
+    type.Fields<&T::starGoals, &T::starGoalsSummary, &T::textGoals>().Operations<&T::LoadGoals>();
 }
 
 void GoalsPauseMenu::LoadGoals() {
     // In survival and online too, the story level last chosen lends its goals.
     const std::shared_ptr<Level> level = LevelManager::Statics().currentLevel;
-    Utils::SetActive(goalList, level != nullptr);
-    Utils::SetActive(noGoalsNote, !level);
     if (!level) return;
     for (std::size_t i = 0; i < level->goals.size(); ++i) {
         LevelStar& summary = *starGoalsSummary[i];

@@ -43,9 +43,6 @@ public:
     PerGoal<LevelStar> starGoals;
     PerGoal<LevelStar> starGoalsSummary;
     PerGoal<Text> textGoals;
-    /// The rows, and the note that stands in their place outside a story level.
-    Ref<Object> goalList;
-    Ref<Object> noGoalsNote;
 
     void LoadGoals();
 

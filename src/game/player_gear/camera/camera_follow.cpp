@@ -17,8 +17,6 @@ constexpr float kArrivalDistance = 0.1f;
 constexpr float kLerpSeconds = 0.3f;
 /// How much of a shake's intensity goes into each component of the rotation.
 constexpr float kShakeTurn = 0.2f;
-/// Keeps rounding from adding a step to a shake.
-constexpr float kShakeSpent = 1e-6f;
 /// The starting health of things that cannot die.
 constexpr int kImmortal = -1;
 
@@ -138,7 +136,7 @@ void CameraFollow::StepShake() {
     Self().SetRotation(glm::normalize(shaken));
 
     shake_intensity -= shake_decay;
-    if (shake_intensity > kShakeSpent) return;
+    if (shake_intensity > 0) return;
     shake_intensity = 0;
     Self().SetRotation(startRotation);
 }

@@ -11,11 +11,14 @@ namespace {
 
 const Register<ControlsPauseMenu> types;
 
-void ShowCombo(int slot, Ref<Image> picture, Ref<Text> description) {
+/// Shows the picture and the gesture of the combo selected in `slot`; false when there is no picture or no combo.
+bool ShowCombo(int slot, Ref<Image> picture, Ref<Text> description) {
     const std::shared_ptr<CharCombo> combo = SelectedCombo(slot);
-    Utils::SetActive(picture, combo != nullptr);
-    if (picture && combo) picture->sprite = combo->image;
-    if (description) description->text = combo ? Localize(combo->gestureDesc) : "";
+    if (!picture || !combo) return false;
+    picture->Self().SetActive(true);
+    picture->sprite = combo->image;
+    if (description) description->text = Localize(combo->gestureDesc);
+    return true;
 }
 
 }  // namespace
@@ -29,7 +32,9 @@ void ControlsPauseMenu::Describe(Type<ControlsPauseMenu>& type) {
 void ControlsPauseMenu::OnStart() {
     SetCurrentMode(DataManager::Statics().controlsMode);
     ShowCombo(0, combo1Img, combo1Desc);
-    ShowCombo(1, combo2Img, combo2Desc);
+    if (ShowCombo(1, combo2Img, combo2Desc)) return;
+    Utils::SetActive(combo2Img, false);
+    if (combo2Desc) combo2Desc->text = "";
 }
 
 void ControlsPauseMenu::SetCurrentMode(int modeId) {
