@@ -123,7 +123,7 @@ void State_EBC_Vanish::OnExit() {
     EnableAgent(false);
     timer = 0;
     SendToAll<&State_EBC_Vanish::RpcEmitTrailVanish>(false);
-    SendToAll<&State_EBC_Vanish::RpcEndVanish>(!away);
+    SendToAll<&State_EBC_Vanish::RpcEndVanish>();
 }
 
 void State_EBC_Vanish::RpcPlayVanish() {
@@ -136,9 +136,7 @@ void State_EBC_Vanish::RpcPlayVanish() {
     CallAfter<&State_EBC_Vanish::FlyingAttack>(kTimeAway);
 }
 
-void State_EBC_Vanish::RpcEndVanish(bool landed) {
-    // On a copy, the owner's next pose may cut the clip short of its landing.
-    if (landed) Earthquake();
+void State_EBC_Vanish::RpcEndVanish() {
     away = false;
     CancelAllCalls();
     SetVisible(true);

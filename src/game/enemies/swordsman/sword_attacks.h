@@ -61,8 +61,8 @@ public:
     void Earthquake();
 
     void RpcPlayVanish();
-    /// The owner has left the state. Unless it `landed`, the sword fighter is back without an attack.
-    void RpcEndVanish(bool landed);
+    /// The owner has left the state: the sword fighter is seen again, and solid while it lives.
+    void RpcEndVanish();
     void RpcEmitTrailVanish(bool emit);
 
     static void Describe(Type<State_EBC_Vanish>& type);
