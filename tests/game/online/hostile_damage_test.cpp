@@ -57,7 +57,7 @@ std::vector<std::string> Blows(int own, Vec3 point, int amount) {
     };
 }
 
-TEST(HostileDamage, AMemberCannotHurtAnotherThroughItsOwnFighterFromAfarOrHarderThanItsLoadout) {
+TEST(HostileDamage, AMemberCannotHurtAnotherFromAfarHarderThanTheBattlesSwordOrOnTheVictimsViewAndIsHungUpOn) {
     ServerProcess server;
     GameProcess victim(server);
     victim.Run("wait 1.5\ntap Online\nuntil scene Launcher\nwait 0.7\ntap Play\nuntil scene WaitingRoom");
@@ -72,6 +72,9 @@ TEST(HostileDamage, AMemberCannotHurtAnotherThroughItsOwnFighterFromAfarOrHarder
     victim.Run(fmt::format("until @player{} Health.currentHealth 10", number));
     hostile.Order(
         R"(call own+1 RPCInitInventory [0, "default", "default", "default", "default", "default", "default", "default"])");
+    // The shop's strongest sword, which the battle hands nobody: with it a charged stroke would deal 39.
+    hostile.Order(
+        R"(call own+1 RPCInitInventory [0, "slicer", "default", "default", "default", "default", "default", "default"])");
     const Vec3 standing = ParseVector(victim.Run("print @player position"));
     const Vec3 across = -standing;
     hostile.Order(StreamAt(across));
@@ -85,7 +88,8 @@ TEST(HostileDamage, AMemberCannotHurtAnotherThroughItsOwnFighterFromAfarOrHarder
         int amount;
     };
     // A game tells of the first refusal of each call from a sender: the volley out of reach goes first.
-    for (const Volley& volley : {Volley{"out of reach", across, 2}, Volley{"absurd", standing + Vec3{1, 0, 0}, 1000}}) {
+    for (const Volley& volley : {Volley{"out of reach", across, 2}, Volley{"absurd", standing + Vec3{1, 0, 0}, 1000},
+                                 Volley{"of the strongest sword", standing + Vec3{1, 0, 0}, 39}}) {
         SCOPED_TRACE(volley.name);
         hostile.Order(StreamAt(volley.from));
         victim.Run("wait 0.5");
@@ -98,12 +102,31 @@ TEST(HostileDamage, AMemberCannotHurtAnotherThroughItsOwnFighterFromAfarOrHarder
     }
     EXPECT_EQ(victim.Save(), save);
     EXPECT_NE(victim.Log().find("a blow from out of reach"), std::string::npos) << victim.Log();
+    EXPECT_NE(victim.Log().find("a loadout other than the one that the level imposes"), std::string::npos);
 
     // The same stroke from beside the victim, as an honest fighter deals it, lands: the blows above reached the game.
     hostile.Order(StreamAt(standing + Vec3{1, 0, 0}));
     victim.Run("wait 0.5");
     hostile.Order("call own+1 " + Blows(own, standing, 2).front());
     victim.Run(fmt::format("until @player Health.currentHealth {}", kFullHealth - 2));
+
+    // The same blows on the victim's own view the server refuses, and counts: a burst of them gets the member hung up.
+    victim.Run("wait 1");
+    const Fighter struck(victim);
+    for (const int amount : {2, 1000}) {
+        for (const std::string& blow : Blows(own, standing, amount)) {
+            SCOPED_TRACE(blow);
+            hostile.Order(fmt::format("repeat 10 {} {}", kVictimsFighter, blow));
+            victim.Run("wait 0.1");
+            EXPECT_EQ(Fighter(victim), struck);
+        }
+    }
+    hostile.Order(fmt::format("repeat 400 {} {}", kVictimsFighter, Blows(own, standing, 1000).front()));
+    hostile.Await("hung up", 10);
+    victim.Run("wait 0.5");
+    EXPECT_EQ(Fighter(victim), struck);
+    EXPECT_EQ(victim.Save(), save);
+    EXPECT_NE(server.Output().find("a call that its sender may not make"), std::string::npos) << server.Output();
 }
 
 }  // namespace

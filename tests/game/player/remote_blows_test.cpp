@@ -1,6 +1,7 @@
 #include <limits>
 
 #include "fighter_fixture.h"
+#include "game/meta/items/item_carriers.h"
 #include "game/player/combos/state_mc_combo.h"
 #include "game/player/combos/state_mc_combo_classic.h"
 #include "game/player/damage/state_mc_hit.h"
@@ -8,6 +9,7 @@
 #include "game/player/movement/state_mc_dash.h"
 #include "game/player/sword/state_mc_finisher.h"
 #include "game/player/sword/state_mc_slash.h"
+#include "game/player_gear/weapons/sword.h"
 
 namespace Tavrisk {
 namespace {
@@ -193,6 +195,100 @@ TEST_F(RemoteBlows, AnotherPeersShotLeavesOnlyFromWhereItsLivingFighterStands) {
         On(1);
     }
 }
+
+/// What peer 1 announces that its fighter carries, in a yard that hands everybody the same items or in one that
+/// does not, and what peer 0's copy of that fighter can then deal.
+struct Announcement {
+    std::string name;
+    bool equalLoadout = true;
+    int character = 0;
+    std::string sword = "default";
+    std::string bracelet = "default";
+    /// The damage of the copy's sword afterwards, 0 for none.
+    int swordDamage = 3;
+};
+
+void PrintTo(const Announcement& sent, std::ostream* out) { *out << sent.name; }
+
+class AnnouncedLoadout : public FighterFixture, public testing::WithParamInterface<Announcement> {
+protected:
+    AnnouncedLoadout() {
+        Define("scenes", R"({"DrillYardEqual": {"extends": "drill_yard", "children": {
+            "Second": {"position": [8, 0, 0]},
+            "Systems": {"children": {"GameManager": {"GameManager": {"onlineMode": true,
+                "spawnPointsOnline": ["/PlayerStart", "/Second"], "overrideInventory": true}}}}}}})");
+    }
+
+    /// A stroke from peer 1's fighter beside peer 0's; gives the health that peer 0's has left.
+    int Strike(int amount) {
+        On(1);
+        attacker->Self().SetPosition({1.5f, 0, 0});
+        Wait(0.5f);
+        const Vec3 point = CopyOn<Health>(1, victim->netId)->Position();
+        attacker->Get<State_MC_Slash>()->SendToAll<&State_MC_Slash::SwordDamageEnemy>(
+            victim->netId, amount, point, DamageType::SWORD_RIGHT, ++hitId, kForward * 3.0f, attacker->netId,
+            "DiagonalRight");
+        Step(6);
+        On(0);
+        const int left = victim->currentHealth;
+        // Out of the hit's stagger before the next.
+        Wait(1.5f);
+        return left;
+    }
+
+    Ref<Health> victim;
+    Ref<Health> attacker;
+    int hitId = 0;
+};
+
+TEST_P(AnnouncedLoadout, ArmsTheCopyOnlyWithWhatTheLevelHandsItsOwner) {
+    const Announcement& sent = GetParam();
+    constexpr int kHealth = 50;
+    OpenRoom(2);
+    for (const int peer : {1, 0}) {
+        On(peer);
+        TakeCharacterLevels();
+        CustomizationManager::Statics().staticCharacters = ItemCatalogue::ReadFresh().characters;
+    }
+    Open(sent.equalLoadout ? "DrillYardEqual" : "DrillYardOnline");
+    Step(10);
+    victim = GameManager::LocalPlayerHealth();
+    On(1);
+    attacker = GameManager::LocalPlayerHealth();
+    for (const int peer : {0, 1}) CopyOn<Health>(peer, victim->netId)->startingHealth = kHealth;
+    On(0);
+    victim->currentHealth = kHealth;
+    const Ref<PlayerInventory> copy = CopyOn<PlayerInventory>(0, attacker->netId);
+    // The owner's own announcement, when it started, is the level's.
+    if (sent.equalLoadout) ASSERT_TRUE(copy->swordAI && copy->swordAI->damage == 3);
+
+    On(1);
+    attacker->inventory->SendToOthers<&PlayerInventory::RPCInitInventory>(
+        sent.character, sent.sword, std::string("default"), std::string("default"), std::string("default"),
+        std::string("default"), std::string("default"), sent.bracelet);
+    Step(4);
+    On(0);
+    EXPECT_EQ(copy->swordAI ? static_cast<int>(copy->swordAI->damage) : 0, sent.swordDamage);
+    ASSERT_TRUE(copy->braceletAI);
+    EXPECT_TRUE(copy->braceletAI->perkTypes.empty());
+
+    // Thrice the strongest sword's 13, as a charged stroke of it; then thrice the first sword's 3.
+    const int full = victim->currentHealth;
+    const int afterStrong = Strike(39);
+    EXPECT_EQ(afterStrong, sent.swordDamage == 13 ? full - 39 : full);
+    EXPECT_EQ(Strike(9), sent.swordDamage > 0 ? afterStrong - 9 : afterStrong);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Announcements, AnnouncedLoadout,
+    testing::Values(
+        Announcement{.name = "TheLevelsOwnItems"}, Announcement{.name = "TheStrongestSword", .sword = "slicer"},
+        Announcement{.name = "ABraceletThatAddsDashDamage", .bracelet = "spiked"},
+        Announcement{.name = "ACharacterThatDoesNotExist", .character = 7},
+        Announcement{
+            .name = "TheStrongestSwordWhereItIsFree", .equalLoadout = false, .sword = "slicer", .swordDamage = 13},
+        Announcement{.name = "ASwordThatDoesNotExist", .equalLoadout = false, .sword = "nothing", .swordDamage = 0}),
+    [](const auto& test) { return test.param.name; });
 
 class RemoteHurt : public FighterFixture {};
 

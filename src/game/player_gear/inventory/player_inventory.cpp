@@ -29,6 +29,17 @@ std::shared_ptr<Item> ForThisLevel(std::string FakeInventory::* imposedId, ListO
 }
 
 std::string IdOf(const ItemPtr& item) { return item ? item->id : ""; }
+
+/// Whether a game playing `character` here announces these fighting items: in a level that imposes a loadout, it
+/// announces that loadout's items as this character has them, and none that the character lacks.
+bool IsLoadoutForThisLevel(const CharacterInfo& character, std::string_view swordId, std::string_view gunId,
+                           std::string_view maskId, std::string_view braceletId) {
+    const FakeInventory* loadout = FakeInventory::Imposed();
+    if (!loadout) return true;
+    return swordId == IdOf(character.GetSword(loadout->swordId)) && gunId == IdOf(character.GetGun(loadout->gunId)) &&
+           maskId == IdOf(character.GetMask(loadout->maskId)) &&
+           braceletId == IdOf(character.GetBracelet(loadout->braceletId));
+}
 TemplateId TemplateOf(const ItemPtr& item) { return item ? item->templateId : TemplateId(); }
 
 template <class T>
@@ -114,7 +125,16 @@ void PlayerInventory::RPCInitInventory(int charId, const std::string& swordId, c
     // Only a fighter's owner says what it carries.
     if (!HasView() || Sender() != View()->Owner()) return;
     const std::shared_ptr<CharacterInfo> character = CustomizationManager::CharacterAt(charId);
-    if (!character) return;
+    if (!character) {
+        RefuseCall("a loadout of a character that the game does not have");
+        return;
+    }
+    // The damage that this fighter's blows may deal here follows from what it carries, so a rival cannot arm it
+    // with more than the level hands everybody.
+    if (FromAnotherPeer() && !IsLoadoutForThisLevel(*character, swordId, gunId, maskId, braceletId)) {
+        RefuseCall("a loadout other than the one that the level imposes");
+        return;
+    }
     SpawnWeapons(TemplateOf(character->GetSword(swordId)), TemplateOf(character->GetGun(gunId)),
                  TemplateOf(character->GetMask(maskId)), TemplateOf(character->GetBracelet(braceletId)));
     BindUsers();
