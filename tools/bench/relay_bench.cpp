@@ -89,7 +89,9 @@ struct Player {
 std::vector<Player> Seat(const ServerAddress& server, int count) {
     std::vector<Player> players;
     for (int i = 0; i < count; ++i) {
-        Player& player = players.emplace_back(ConnectOverEnet(server));
+        // Each room from an address of its own, as players come from all over, and one address may hold only a few.
+        Player& player =
+            players.emplace_back(ConnectOverEnet(server, fmt::format("127.0.3.{}", 1 + i / kMaxRoomPlayers)));
         if (!player.Await<Welcome>()) return {};
         player.line->Send(i % kMaxRoomPlayers == 0 ? Encode(CreateRoom{}) : Encode(JoinRandom{}));
         const std::optional<Joined> joined = player.Await<Joined>();

@@ -29,10 +29,18 @@ std::future<std::optional<ENetAddress>> Resolve(const ServerAddress& server) {
     return answer;
 }
 
+/// A host of one peer, which sends from `from` when that is a local address.
+EnetHost MakeClientHost(const std::string& from) {
+    ENetAddress local{ENET_HOST_ANY, 0};
+    const bool bound = !from.empty() && enet_address_set_host_ip(&local, from.c_str()) == 0;
+    return MakeEnetHost(bound ? &local : nullptr, 1);
+}
+
 /// A game's connection to a real server.
 class EnetTransport : public Transport {
 public:
-    explicit EnetTransport(const ServerAddress& server) : address(Resolve(server)), lost(!host) {}
+    EnetTransport(const ServerAddress& server, const std::string& from)
+        : host(MakeClientHost(from)), address(Resolve(server)), lost(!host) {}
 
     ~EnetTransport() override {
         if (peer && !lost) enet_peer_disconnect_now(peer, 0);
@@ -75,7 +83,7 @@ private:
         return std::nullopt;
     }
 
-    EnetHost host = MakeEnetHost(nullptr, 1);
+    EnetHost host;
     std::future<std::optional<ENetAddress>> address;
     ENetPeer* peer = nullptr;
     Clock::time_point connectDeadline = Clock::now() + kConnectTimeout;
@@ -85,8 +93,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Transport> ConnectOverEnet(const ServerAddress& server) {
-    return std::make_unique<EnetTransport>(server);
+std::unique_ptr<Transport> ConnectOverEnet(const ServerAddress& server, const std::string& from) {
+    return std::make_unique<EnetTransport>(server, from);
 }
 
 }  // namespace Tavrisk::Net
