@@ -10,22 +10,6 @@ namespace {
 constexpr int kVictimsFighter = 100'001;
 constexpr int kFullHealth = 10;
 
-/// What the victim's own game knows of its fighter.
-struct Fighter {
-    std::string health;
-    std::string state;
-    std::string position;
-
-    explicit Fighter(GameProcess& game)
-        : health(game.Run("print @player Health.currentHealth")),
-          state(game.Run("print @player StateMachine.currentStateId")),
-          position(game.Run("print @player position")) {}
-
-    bool operator==(const Fighter&) const = default;
-};
-
-void PrintTo(const Fighter& fighter, std::ostream* out) { *out << fighter.health << fighter.state << fighter.position; }
-
 /// The three numbers of a printed position.
 Vec3 ParseVector(const std::string& printed) {
     const std::regex number(R"(-?[0-9]+(\.[0-9]+)?(e-?[0-9]+)?)");

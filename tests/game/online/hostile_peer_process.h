@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game_process.h"
 #include "support/server_process.h"
 
 namespace Tavrisk {
@@ -22,5 +23,23 @@ private:
     pid_t process = 0;
     int orders = -1;
 };
+
+/// What a victim's own game knows of its fighter, to show that a hostile peer changed none of it.
+struct Fighter {
+    std::string health;
+    std::string state;
+    std::string position;
+
+    explicit Fighter(GameProcess& game)
+        : health(game.Run("print @player Health.currentHealth")),
+          state(game.Run("print @player StateMachine.currentStateId")),
+          position(game.Run("print @player position")) {}
+
+    bool operator==(const Fighter&) const = default;
+};
+
+inline void PrintTo(const Fighter& fighter, std::ostream* out) {
+    *out << fighter.health << fighter.state << fighter.position;
+}
 
 }  // namespace Tavrisk

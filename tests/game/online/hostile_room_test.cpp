@@ -83,22 +83,6 @@ TEST_F(HostileRoom, ARoomChurnedTwentyThousandTimesStillAdmitsANewcomer) {
     EXPECT_NE(newcomer.Log().find("This client is in a room"), std::string::npos) << newcomer.Log();
 }
 
-/// The victim's fighter as its own game knows it.
-struct Fighter {
-    std::string health;
-    std::string state;
-    std::string position;
-
-    explicit Fighter(GameProcess& game)
-        : health(game.Run("print @player Health.currentHealth")),
-          state(game.Run("print @player StateMachine.currentStateId")),
-          position(game.Run("print @player position")) {}
-
-    bool operator==(const Fighter&) const = default;
-};
-
-void PrintTo(const Fighter& fighter, std::ostream* out) { *out << fighter.health << fighter.state << fighter.position; }
-
 TEST_F(HostileRoom, AMemberWithOrWithoutAFighterCannotHurtSteerOrFreezeAnotherPlayersFighter) {
     constexpr int kVictimsFighter = 100'001;
     GameProcess& victim = OpenLauncher();
