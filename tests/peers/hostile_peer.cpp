@@ -205,7 +205,9 @@ Value ValueOf(const Json& json) {
         return items;
     }
     if (json.size() != 1) throw std::invalid_argument("an object must have one key: " + json.dump());
-    const auto& [key, numbers] = *json.items().begin();
+    // The entry's key and value, not the iteration proxy, which lives only as long as the expression.
+    const std::string key = json.begin().key();
+    const Json& numbers = json.begin().value();
     const auto at = [&](std::size_t i) { return NumberOf(numbers.at(i)); };
     if (key == "f") return double{NumberOf(numbers)};
     if (key == "v") return Vec3{at(0), at(1), at(2)};
